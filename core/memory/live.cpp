@@ -1,0 +1,49 @@
+#include "core/memory/live.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "core/memory/allocator.h"
+
+namespace zeb::live {
+namespace {
+
+struct AddressHash {
+    std::size_t operator()(const void* p) const noexcept
+    {
+        const auto bits = reinterpret_cast<std::uintptr_t>(p);
+        return std::hash<std::uintptr_t>{}(bits ^ (bits >> 4));
+    }
+};
+
+using Set = std::unordered_map<const void*, Kind, AddressHash, std::equal_to<>,
+                               Allocator<std::pair<const void* const, Kind>>>;
+
+Set& records()
+{
+    static Set set;
+    return set;
+}
+
+}  // namespace
+
+bool add(const void* record, Kind kind)
+{
+    return try_grow([&] { records().insert_or_assign(record, kind); });
+}
+
+void remove(const void* record)
+{
+    records().erase(record);
+}
+
+bool contains(const void* record, Kind kind)
+{
+    if (record == nullptr)
+        return false;
+    const auto found = records().find(record);
+    return found != records().end() && found->second == kind;
+}
+
+}  // namespace zeb::live
