@@ -1,0 +1,138 @@
+// The window record behind every WINDOW: windows, dialogs, controls, pixmaps, print windows,
+// the task window and the screen window.
+//
+// The record is shared by the portable core and the window-system layers, so it names no X
+// type: widgets, regions and input contexts are pointers to the toolkits' opaque records,
+// X resources are their integer ids.
+#pragma once
+
+#include "zeb/event.h"
+#include "zeb/tools.h"
+#include "zeb/types.h"
+#include "zeb/window.h"
+
+struct _WidgetRec;  // Xt's Widget is a pointer to this
+struct _XRegion;    // Xlib's Region
+struct _XIC;        // Xlib's XIC
+
+namespace zeb {
+
+using WidgetRef = _WidgetRec*;
+using RegionRef = _XRegion*;
+using InputContextRef = _XIC*;
+using XResourceId = unsigned long;  // an X window, pixmap or drawable
+
+// Formats an item of an edit, list or list edit; set by the outside interface library.
+using FormatHandler = long (*)(WINDOW win, void* data, long from, long to, long format_data);
+
+// Where the caret is and why it is hidden; on screen exactly when no hide bit is set.
+struct Caret {
+    RECT rect;
+    COLOR xor_color;
+    short width;   // 0 or less: one pixel
+    short height;  // 0 or less: the font's ascent plus descent
+    unsigned short hide_bits;
+};
+
+// Top-level and child windows.
+struct WindowPart {
+    WidgetRef hscroll;
+    WidgetRef vscroll;
+    WidgetRef menubar;
+    WidgetRef focus_label;  // invisible label over the client area that takes the focus
+    short hscroll_zero_proportion;
+    short vscroll_zero_proportion;
+};
+
+// Dialogs.
+struct DialogPart {
+    short hidden_for_reuse;
+    int resource_mark;
+};
+
+// Controls. Later modules extend this with the state of drop-down lists, combo boxes, group
+// boxes, icons and the HTML view.
+struct ControlPart {
+    int id;                   // -1 until set
+    short mnemonic_position;  // -1 none
+    short zero_proportion;
+    short icon_id;
+    short created_width;
+    short created_height;
+};
+
+struct PrintWindow;  // the PostScript driver's state of one print window
+
+struct WindowRecord {
+    WINDOW_HEAD head;  // magic, kind, creation flags, parent, application data
+    EVENT_HANDLER handler;
+    long event_mask;  // bit n: the handler wants events of type n
+    QEL qel_chain;
+    FormatHandler format_handler;
+    long format_data;
+    COLOR_SET colors;
+    FONT control_font;  // given to new controls; a control's own copy
+    WindowRecord* registry_link;
+    void* side_block;  // holds the window's PALETTE
+    short cursor;
+    int type;         // W_ or WC_
+    void* type_area;  // tree view state
+    WidgetRef outer_widget;
+    WidgetRef main_widget;
+    WidgetRef client_widget;
+    int control_font_source;  // 0 none, 1 the control's own, 2 the parent's
+    InputContextRef input_context;
+    short caret_spot_x;
+    short caret_spot_y;
+    short client_y;
+    short client_x;
+    short client_height;
+    short client_width;
+    RECT outer_rect;  // in the parent's coordinates, pixels
+    Caret caret;
+    short enabled;
+    short visible;
+    short being_destroyed;
+    short mapped;
+    short iconic;
+    int last_structure_event;
+    WindowRecord* control_list;
+    WindowRecord* next;  // link in the one list that holds this record
+    XResourceId busy_cover;
+    int screen;
+    union {
+        WindowPart window;
+        ControlPart control;
+        DialogPart dialog;
+        PrintWindow* print;
+    } part;
+    FONT window_font;         // task and top-level windows: the drawing font
+    FONT menu_or_child_font;  // top-level: menu bar font; child and pixmap: drawing font
+    CTOOLS tools;
+    COLOR xor_color;
+    RegionRef user_clip;
+    RegionRef expose_clip;
+    short clip_dirty;
+    XResourceId drawable_override;  // a picture being recorded
+    short picture_origin_x;
+    short picture_origin_y;
+    XResourceId pixmap;
+    WindowRecord* child_list;
+};
+
+// The kind proper, without the marks added after creation.
+constexpr long kind_proper(const WindowRecord& w)
+{
+    return w.head.kind & ~WK_MARKS;
+}
+
+inline WindowRecord* record(WINDOW win)
+{
+    return reinterpret_cast<WindowRecord*>(win);
+}
+inline WINDOW handle(WindowRecord* w)
+{
+    return reinterpret_cast<WINDOW>(w);
+}
+
+}  // namespace zeb
