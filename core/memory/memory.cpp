@@ -59,8 +59,12 @@ void* mem_realloc(void* block, unsigned long size)
         return nullptr;
     }
     void* moved = std::realloc(block, size);
+    // A failed realloc leaves the block where it was, so it is still ours to retry with.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
     if (moved == nullptr && hook_frees_memory(size))
         moved = std::realloc(block, size);
+#pragma GCC diagnostic pop
     return moved;
 }
 
