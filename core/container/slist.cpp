@@ -48,7 +48,7 @@ ListRecord* record_of(const void* list)
 {
     if (!zeb::live::contains(list, zeb::live::Kind::slist))
         return nullptr;
-    auto* record = static_cast<ListRecord*>(zeb::as_object(list));
+    auto* record = static_cast<ListRecord*>(const_cast<void*>(list));
     return record->header.marker == SLIST_MARKER ? record : nullptr;
 }
 
@@ -161,6 +161,13 @@ BOOLEAN insert_source(ListRecord& list, long position, const char* text_or_list,
         return FALSE;
     link_at(list, position, Chain{element, element, 1});
     return TRUE;
+}
+
+const char* read(SLIST_ELT* element, long* data_out)
+{
+    if (data_out != nullptr)
+        *data_out = element->data;
+    return text_of(element);
 }
 
 void debug_line(long id, const char* fallback)
@@ -289,9 +296,7 @@ ZEB_API const char* zebv_slist_get(SLIST list, SLIST_ELT* element, long* data_ou
 {
     if (element == nullptr || record_of(list) == nullptr)
         return nullptr;
-    if (data_out != nullptr)
-        *data_out = element->data;
-    return text_of(element);
+    return read(element, data_out);
 }
 
 ZEB_API const char* zebv_slist_get_elt(SLIST list, long index, long* data_out)
@@ -299,7 +304,7 @@ ZEB_API const char* zebv_slist_get_elt(SLIST list, long index, long* data_out)
     ListRecord* record = record_of(list);
     if (record == nullptr || index < 0 || index >= record->count)
         return nullptr;
-    return zebv_slist_get(list, element_at(*record, index), data_out);
+    return read(element_at(*record, index), data_out);
 }
 
 ZEB_API long* zebv_slist_get_data(SLIST_ELT* element)
@@ -335,10 +340,14 @@ ZEB_API BOOLEAN zebv_slist_rem(SLIST list, SLIST_ELT* element)
 ZEB_API void zebv_slist_debug(SLIST list)
 {
     const ListRecord* record = record_of(list);
-    if (record == nullptr)
-        return debug_line(kNullArgument, kNullArgumentText);
-    if (record->header.first == nullptr)
-        return debug_line(kEmptyList, kEmptyListText);
+    if (record == nullptr) {
+        debug_line(kNullArgument, kNullArgumentText);
+        return;
+    }
+    if (record->header.first == nullptr) {
+        debug_line(kEmptyList, kEmptyListText);
+        return;
+    }
     int index = 1;
     for (SLIST_ELT* e = record->header.first; e != nullptr; e = e->next, ++index)
         zebv_debug_printf_va("%4d: Refcon =%10ld   String = \"%s\"", index, e->data, text_of(e));
