@@ -1,9 +1,14 @@
 // Placeholders for functions whose real home is not built yet. Each goes when its module lands.
+#include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "zeb/attr.h"
 #include "zeb/errmsg.h"
+#include "zeb/errtxt.h"
+#include "zeb/str.h"
 
 namespace {
 
@@ -22,6 +27,8 @@ struct PendingAttr {
 };
 PendingAttr pending_attrs[64];
 int pending_attr_count = 0;
+
+char pending_str_buffer[100];
 
 }  // namespace
 
@@ -116,6 +123,60 @@ ZEB_API long zebk_vobj_set_attr(WINDOW, long id, long value)
     if (pending_attr_count < 64)
         pending_attrs[pending_attr_count++] = {id, value};
     return 0;
+}
+
+ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n)
+{
+    const int limit = static_cast<int>(n);
+    return limit <= 0 ? 0 : std::strncmp(a, b, static_cast<std::size_t>(limit));
+}
+
+ZEB_API int zebv_str_collate(const char* a, const char* b)
+{
+    return std::strcoll(a, b);
+}
+
+ZEB_API int zebv_str_collate_ignoring_case(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        const int x = std::tolower(static_cast<unsigned char>(*a));
+        const int y = std::tolower(static_cast<unsigned char>(*b));
+        if (x == 0)
+            return y == 0 ? 0 : -1;
+        if (x != y)
+            return x - y;
+    }
+}
+
+ZEB_API char* zebv_str_getstr(long, char* buffer, long size, const char* fallback)
+{
+    if (buffer == nullptr) {
+        buffer = pending_str_buffer;
+        size = sizeof pending_str_buffer;
+    }
+    if (size <= 0)
+        return buffer;
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s",
+                  fallback != nullptr ? fallback : "");
+    return buffer;
+}
+
+// Appends to "debug" in the current directory, only when that file exists.
+ZEB_API void zebv_debug_printf_va(const char* format, ...)
+{
+    std::FILE* probe = std::fopen("debug", "r");
+    if (probe == nullptr)
+        return;
+    std::fclose(probe);
+    std::FILE* file = std::fopen("debug", "a");
+    if (file == nullptr)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(file, format, args);
+    va_end(args);
+    std::fputc('\n', file);
+    std::fclose(file);
 }
 
 }  // extern "C"
