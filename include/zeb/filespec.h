@@ -32,14 +32,16 @@ ZEB_API void Sfilepieces(FILE_SPEC* file);
    characters. */
 ZEB_API void Srepair_file_spec(FILE_SPEC* file);
 /* The part of the path after its last "/" (the whole path without one), in a buffer of the
-   toolkit that the next call overwrites. A result of more than 255 characters is fatal. */
+   toolkit that the next call overwrites. A result of more than 255 characters is fatal and
+   gives an empty text. */
 ZEB_API const char* Sget_filename(const char* path);
 /* Ends the path in place at its last "/" after the first byte; without one the path becomes
    empty. */
 ZEB_API void Sremove_end_of_path(char* path);
 
 /* The search list for support files: "ZEBPATH", then "PATH", directories separated by ":".
-   A list of 2048 characters or more is fatal. Internal to the toolkit. */
+   Internal to the toolkit. A value that would make the list reach 2048 characters is fatal and
+   left out. */
 
 /* A directory of the search list, with its "/", fits a buffer of this size. */
 #define ZEB_PATH_ENTRY_SIZE 2049

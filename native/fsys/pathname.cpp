@@ -21,7 +21,7 @@ void copy_cut(std::span<char> field, std::string_view text)
     if (field.empty())
         return;
     const std::size_t length = std::min(text.size(), field.size() - 1);
-    std::memcpy(field.data(), text.data(), length);
+    std::copy_n(text.data(), length, field.data());
     field[length] = '\0';
 }
 
@@ -34,7 +34,7 @@ void put(char* out, std::string_view part)
 {
     if (out == nullptr)
         return;
-    std::memcpy(out, part.data(), part.size());
+    std::copy_n(part.data(), part.size(), out);
     out[part.size()] = '\0';
 }
 
@@ -50,8 +50,7 @@ public:
 
     void append(std::string_view text)
     {
-        std::memcpy(end_, text.data(), text.size());
-        end_ += text.size();
+        end_ = std::copy_n(text.data(), text.size(), end_);
         *end_ = '\0';
     }
 

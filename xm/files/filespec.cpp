@@ -28,7 +28,8 @@ std::string_view field_text(std::span<const char> field)
 void store(std::span<char> field, std::string_view text, std::size_t limit = SIZE_MAX)
 {
     const std::size_t length = std::min({text.size(), limit, field.size() - 1});
-    std::memmove(field.data(), text.data(), length);
+    if (length != 0)
+        std::memmove(field.data(), text.data(), length);
     field[length] = '\0';
 }
 

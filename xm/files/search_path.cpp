@@ -1,4 +1,5 @@
 // The search list for support files: the directories of "ZEBPATH" and then of "PATH".
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,7 @@ bool append(PathInfo& path, std::string_view text)
         ZEB_REPORT(nullptr, SEV_FATAL, kTooManyCharacters);
         return false;
     }
-    std::memcpy(path.list + path.length, text.data(), text.size());
+    std::copy_n(text.data(), text.size(), path.list + path.length);
     path.length += text.size();
     path.list[path.length] = '\0';
     return true;
