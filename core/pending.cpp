@@ -8,6 +8,8 @@
 #include "zeb/attr.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
+#include "zeb/memory.h"
+#include "zeb/slist.h"
 #include "zeb/str.h"
 
 namespace {
@@ -29,6 +31,31 @@ PendingAttr pending_attrs[64];
 int pending_attr_count = 0;
 
 char pending_str_buffer[100];
+bool pending_match(const char* text, const char* pattern, bool case_sensitive)
+{
+    for (;; ++text, ++pattern) {
+        if (*pattern == '\0')
+            return *text == '\0';
+        if (*pattern == '*') {
+            for (const char* rest = text;; ++rest) {
+                if (pending_match(rest, pattern + 1, case_sensitive))
+                    return true;
+                if (*rest == '\0')
+                    return false;
+            }
+        }
+        if (*text == '\0')
+            return false;
+        if (*pattern == '?')
+            continue;
+        if (*pattern == '\\' && *++pattern == '\0')
+            return false;
+        const auto t = static_cast<unsigned char>(*text);
+        const auto p = static_cast<unsigned char>(*pattern);
+        if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -177,6 +204,23 @@ ZEB_API void zebv_debug_printf_va(const char* format, ...)
     va_end(args);
     std::fputc('\n', file);
     std::fclose(file);
+}
+
+ZEB_API BOOLEAN zebv_str_match(const char* text, const char* pattern, BOOLEAN case_sensitive)
+{
+    if (text == nullptr || pattern == nullptr)
+        return text == pattern;
+    return pending_match(text, pattern, case_sensitive != 0);
+}
+
+ZEB_API char* zebv_str_find_token(const char* text, const char* delimiters, long* length)
+{
+    *length = 0;
+    if (text == nullptr || delimiters == nullptr || *text == '\0')
+        return nullptr;
+    const char* start = text + std::strspn(text, delimiters);
+    *length = static_cast<long>(std::strcspn(start, delimiters));
+    return const_cast<char*>(start);
 }
 
 }  // extern "C"
