@@ -1,9 +1,13 @@
 // Placeholders for functions whose real home is not built yet. Each goes when its module lands.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 
 #include "zeb/attr.h"
 #include "zeb/errmsg.h"
+#include "zeb/errtxt.h"
+#include "zeb/str.h"
 
 namespace {
 
@@ -22,6 +26,13 @@ struct PendingAttr {
 };
 PendingAttr pending_attrs[64];
 int pending_attr_count = 0;
+
+// The bytes of the character at text, by the C library; an undecodable byte stands alone.
+long pending_char_bytes(const char* text, long room)
+{
+    const int bytes = std::mblen(text, static_cast<std::size_t>(room < 16 ? room : 16));
+    return bytes > 0 ? bytes : 1;
+}
 
 }  // namespace
 
@@ -117,5 +128,47 @@ ZEB_API long zebk_vobj_set_attr(WINDOW, long id, long value)
         pending_attrs[pending_attr_count++] = {id, value};
     return 0;
 }
+
+ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes)
+{
+    long count = 0;
+    long used = 0;
+    while (text != nullptr && used < size && text[used] != '\0') {
+        const long next = pending_char_bytes(text + used, size - used);
+        if (used + next > size)
+            break;
+        used += next;
+        ++count;
+    }
+    if (bytes != nullptr)
+        *bytes = used;
+    return count;
+}
+
+ZEB_API long zebv_str_get_char_count(const char* text)
+{
+    long bytes = 0;
+    return text != nullptr ? zebv_str_get_n_char_count(text, 0x7FFFFFFF, &bytes) : 0;
+}
+
+ZEB_API long zebv_str_get_n_char_size(const char* text, long n)
+{
+    long used = 0;
+    for (long i = 0; text != nullptr && i < n && text[used] != '\0'; ++i)
+        used += pending_char_bytes(text + used, 16);
+    return used;
+}
+
+ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n)
+{
+    if (text != nullptr && text[0] == '\0') {
+        if (out != nullptr)
+            *out = 0;
+        return 1;
+    }
+    return std::mbtowc(out, text, n);
+}
+
+ZEB_API void zebv_debug_printf_va(const char*, ...) {}
 
 }  // extern "C"
