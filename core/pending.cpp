@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "zeb/attr.h"
 #include "zeb/errmsg.h"
@@ -55,6 +56,13 @@ bool pending_match(const char* text, const char* pattern, bool case_sensitive)
         if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
             return false;
     }
+}
+
+// The bytes of the character at text, by the C library; an undecodable byte stands alone.
+long pending_char_bytes(const char* text, long room)
+{
+    const int bytes = std::mblen(text, static_cast<std::size_t>(room < 16 ? room : 16));
+    return bytes > 0 ? bytes : 1;
 }
 
 }  // namespace
@@ -221,6 +229,45 @@ ZEB_API char* zebv_str_find_token(const char* text, const char* delimiters, long
     const char* start = text + std::strspn(text, delimiters);
     *length = static_cast<long>(std::strcspn(start, delimiters));
     return const_cast<char*>(start);
+}
+ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes)
+{
+    long count = 0;
+    long used = 0;
+    while (text != nullptr && used < size && text[used] != '\0') {
+        const long next = pending_char_bytes(text + used, size - used);
+        if (used + next > size)
+            break;
+        used += next;
+        ++count;
+    }
+    if (bytes != nullptr)
+        *bytes = used;
+    return count;
+}
+
+ZEB_API long zebv_str_get_char_count(const char* text)
+{
+    long bytes = 0;
+    return text != nullptr ? zebv_str_get_n_char_count(text, 0x7FFFFFFF, &bytes) : 0;
+}
+
+ZEB_API long zebv_str_get_n_char_size(const char* text, long n)
+{
+    long used = 0;
+    for (long i = 0; text != nullptr && i < n && text[used] != '\0'; ++i)
+        used += pending_char_bytes(text + used, 16);
+    return used;
+}
+
+ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n)
+{
+    if (text != nullptr && text[0] == '\0') {
+        if (out != nullptr)
+            *out = 0;
+        return 1;
+    }
+    return std::mbtowc(out, text, n);
 }
 
 }  // extern "C"

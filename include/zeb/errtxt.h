@@ -1,4 +1,4 @@
-/* Message texts and the debug file. */
+/* Message texts, the debug file and file attributes. */
 #ifndef ZEB_ERRTXT_H
 #define ZEB_ERRTXT_H
 
@@ -6,9 +6,12 @@
 
 ZEB_BEGIN_DECLS
 
-/* Writes one formatted line to the debug file, only when that file already exists. The format
-   is the toolkit's own, never outside text. */
-ZEB_API void zebv_debug_printf_va(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/* Writes one formatted line to the debug file, when that file exists. */
+ZEB_API void zebv_debug_printf_va(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
 
 ZEB_END_DECLS
 

@@ -8,9 +8,6 @@ ZEB_BEGIN_DECLS
 
 /* Compares at most n characters of two texts; the sign follows strncmp. */
 ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n);
-/* Compares two texts in the collating order of the locale (or of the application's collation
-   hook); the sign follows strcoll. */
-ZEB_API int zebv_str_collate(const char* a, const char* b);
 /* The same ignoring case; -1 after error 0x01510001 when memory fails. */
 ZEB_API int zebv_str_collate_ignoring_case(const char* a, const char* b);
 /* Fills the buffer with the string resource id, or with the fallback text when the application
@@ -28,6 +25,17 @@ ZEB_API BOOLEAN zebv_str_match(const char* text, const char* pattern, BOOLEAN ca
    delimiters only gives length 0 (NULL in multibyte mode, the terminating zero otherwise); an
    empty text NULL. A NULL text or delimiters reports 0x0121000B and gives NULL. */
 ZEB_API char* zebv_str_find_token(const char* text, const char* delimiters, long* length);
+/* The number of characters of a text; 0 for NULL or empty. An undecodable byte warns
+   0x01220010 and counts as one character. */
+ZEB_API long zebv_str_get_char_count(const char* text);
+/* Counts the characters that fit whole into size bytes, stopping at the terminating zero;
+   stores the bytes they take in *bytes. An undecodable byte warns and counts as one. */
+ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes);
+/* The bytes taken by the first n characters, or by the whole text when it is shorter; 0 for
+   a NULL text or a negative n. An undecodable byte warns and counts as one. */
+ZEB_API long zebv_str_get_n_char_size(const char* text, long n);
+/* mbtowc, except that an empty text stores 0 and answers 1. */
+ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n);
 
 ZEB_END_DECLS
 
