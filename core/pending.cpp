@@ -6,10 +6,21 @@
 #include <cstring>
 #include <cwchar>
 
-#include "zeb/attr.h"
+#include "native/draw/gc.h"
+#include "native/event/event_hook.h"
+#include "native/screen/multi_screen.h"
+#include "native/screen/screen_facts.h"
+#include "print/spool.h"
+#include "xm/app/probe_widget.h"
+#include "xm/app/startup.h"
+#include "xm/input/key_hook.h"
+#include "xm/window/decoration.h"
+#include "xm/window/task_window.h"
+#include "xm/window/widget_query.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/memory.h"
+#include "zeb/registry.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
 
@@ -24,12 +35,16 @@ PendingHandler pending_handlers[16];
 int pending_handler_count = 0;
 MSG_ID pending_last_id = 0;
 
-struct PendingAttr {
-    long id;
-    long value;
-};
-PendingAttr pending_attrs[64];
-int pending_attr_count = 0;
+const void* pending_objects[32];
+int pending_object_count = 0;
+
+char pending_errtxt_name[256] = "ERRCODES.TXT";
+char pending_debug_name[256] = "debug";
+
+void pending_copy_name(char (&to)[256], const char* from, const char* fallback)
+{
+    std::snprintf(to, sizeof to, "%s", from != nullptr ? from : fallback);
+}
 
 char pending_str_buffer[100];
 bool pending_match(const char* text, const char* pattern, bool case_sensitive)
@@ -136,28 +151,6 @@ ZEB_API MSG_ID zebv_errmsg_get_msg_id(const ZEB_ERRMSG* message)
 ZEB_API int zebv_errmsg_get_sev_id(const ZEB_ERRMSG* message)
 {
     return message != nullptr && message->self == message ? message->severity : SEV_FATAL;
-}
-
-ZEB_API long zebk_vobj_get_attr(WINDOW, long id)
-{
-    for (int i = 0; i < pending_attr_count; ++i) {
-        if (pending_attrs[i].id == id)
-            return pending_attrs[i].value;
-    }
-    return 0;
-}
-
-ZEB_API long zebk_vobj_set_attr(WINDOW, long id, long value)
-{
-    for (int i = 0; i < pending_attr_count; ++i) {
-        if (pending_attrs[i].id == id) {
-            pending_attrs[i].value = value;
-            return 0;
-        }
-    }
-    if (pending_attr_count < 64)
-        pending_attrs[pending_attr_count++] = {id, value};
-    return 0;
 }
 
 ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n)
@@ -270,4 +263,136 @@ ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n)
     return std::mbtowc(out, text, n);
 }
 
+ZEB_API BOOLEAN zebv_any_list_add(void* object)
+{
+    if (object == nullptr || pending_object_count == 32)
+        return FALSE;
+    pending_objects[pending_object_count++] = object;
+    return TRUE;
+}
+
+ZEB_API void zebv_any_list_remove(void* object)
+{
+    for (int i = 0; i < pending_object_count; ++i) {
+        if (pending_objects[i] == object) {
+            pending_objects[i] = pending_objects[--pending_object_count];
+            return;
+        }
+    }
+}
+
+ZEB_API BOOLEAN zebv_vobj_is_valid(const void* object)
+{
+    for (int i = 0; i < pending_object_count; ++i) {
+        if (object != nullptr && pending_objects[i] == object)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+ZEB_API void zebv_errtxt_set_filename(const char* name)
+{
+    pending_copy_name(pending_errtxt_name, name, "ERRCODES.TXT");
+}
+
+ZEB_API const char* zebv_errtxt_get_filename(void)
+{
+    return pending_errtxt_name;
+}
+
+ZEB_API void zebv_debug_set_filename(const char* name)
+{
+    pending_copy_name(pending_debug_name, name, "debug");
+}
+
+ZEB_API const char* zebv_debug_get_filename(void)
+{
+    return pending_debug_name;
+}
+
+ZEB_API zeb::AppConfigCopy _GS{};
+ZEB_API _XDisplay* zeb_display = nullptr;
+ZEB_API BOOLEAN zeb_initialized = FALSE;
+ZEB_API BOOLEAN zeb_mb_aware = FALSE;
+
+ZEB_API WINDOW xm_screen_win = nullptr;
+ZEB_API WINDOW xm_task_win = nullptr;
+ZEB_API long MWM_RESIZE_WIDTH = 10;
+ZEB_API long MWM_BORDER_WIDTH = 5;
+ZEB_API long MWM_TITLE_HEIGHT = 18;
+ZEB_API long task_menu_height = 0;
+
+ZEB_API char* wox_print_filename = nullptr;
+ZEB_API char* wox_print_command = nullptr;
+
+ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
+
 }  // extern "C"
+
+namespace zeb {
+
+KeyHook key_hook_p = nullptr;
+XEventHook event_hook_p = nullptr;
+int zeb_current_screen_handle = 0;
+int zeb_multi_head_attribute_count = -1;
+
+int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
+{
+    return 0;
+}
+
+_XGC* zebki_dwin_get_draw_gc(WINDOW)
+{
+    return nullptr;
+}
+
+bool describe_current_screen(ScreenFacts&)
+{
+    return false;
+}
+
+XResourceId widget_window(WidgetRef)
+{
+    return 0;
+}
+
+bool widget_background(WidgetRef, Rgb16&)
+{
+    return false;
+}
+
+long measure_probe_widget(ProbeWidget, const char*, std::span<const ProbeSetting>)
+{
+    return -1;
+}
+
+void zebxi_set_screen_from_window(WINDOW) {}
+
+int zebxi_set_screen_from_handle(int)
+{
+    return 0;
+}
+
+int zebxi_set_window_creation_screen(int)
+{
+    return 0;
+}
+
+int zebxi_screen_handle_of_window(WINDOW)
+{
+    return 0;
+}
+
+void zebxi_set_multihead_attributes_from_handle(int) {}
+
+int zebxi_multih_get_num_screens()
+{
+    return 0;
+}
+
+int* zebxi_multih_get_screen_handles()
+{
+    return nullptr;
+}
+
+}  // namespace zeb

@@ -13,6 +13,17 @@ ZEB_API void zebv_debug_printf_va(const char* format, ...)
 #endif
     ;
 
+/* Names the application's message text file (at most 255 characters, copied); NULL restores
+   "ERRCODES.TXT". The file is read again at the next lookup. */
+ZEB_API void zebv_errtxt_set_filename(const char* name);
+/* The message text file name, owned by the toolkit until the next change. */
+ZEB_API const char* zebv_errtxt_get_filename(void);
+
+/* Names the debug file (at most 255 characters, copied); NULL restores "debug". */
+ZEB_API void zebv_debug_set_filename(const char* name);
+/* The debug file name, owned by the toolkit until the next change. */
+ZEB_API const char* zebv_debug_get_filename(void);
+
 ZEB_END_DECLS
 
 #endif
