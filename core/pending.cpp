@@ -35,9 +35,6 @@ PendingHandler pending_handlers[16];
 int pending_handler_count = 0;
 MSG_ID pending_last_id = 0;
 
-const void* pending_objects[32];
-int pending_object_count = 0;
-
 char pending_errtxt_name[256] = "ERRCODES.TXT";
 char pending_debug_name[256] = "debug";
 
@@ -263,33 +260,6 @@ ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n)
     return std::mbtowc(out, text, n);
 }
 
-ZEB_API BOOLEAN zebv_any_list_add(void* object)
-{
-    if (object == nullptr || pending_object_count == 32)
-        return FALSE;
-    pending_objects[pending_object_count++] = object;
-    return TRUE;
-}
-
-ZEB_API void zebv_any_list_remove(void* object)
-{
-    for (int i = 0; i < pending_object_count; ++i) {
-        if (pending_objects[i] == object) {
-            pending_objects[i] = pending_objects[--pending_object_count];
-            return;
-        }
-    }
-}
-
-ZEB_API BOOLEAN zebv_vobj_is_valid(const void* object)
-{
-    for (int i = 0; i < pending_object_count; ++i) {
-        if (object != nullptr && pending_objects[i] == object)
-            return TRUE;
-    }
-    return FALSE;
-}
-
 ZEB_API void zebv_errtxt_set_filename(const char* name)
 {
     pending_copy_name(pending_errtxt_name, name, "ERRCODES.TXT");
@@ -326,6 +296,64 @@ ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
+
+ZEB_API long zebk_str_convert_to_lower(char* destination, const char* source, long count)
+{
+    if (destination == nullptr || source == nullptr)
+        return 0;
+    long converted = 0;
+    for (; converted < count; ++converted) {
+        if (source[converted] == '\0') {
+            destination[converted] = '\0';
+            break;
+        }
+        destination[converted] =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(source[converted])));
+    }
+    return converted;
+}
+
+ZEB_API long zebv_str_parse_long(const char* text, char** end, int base)
+{
+    return std::strtol(text, end, base);
+}
+
+ZEB_API void zebk_vobj_set_title(WINDOW, const char*) {}
+
+ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
+{
+    if (buffer != nullptr && size > 0)
+        buffer[0] = '\0';
+    return nullptr;
+}
+
+ZEB_API void zebk_vobj_destroy(WINDOW) {}
+
+ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
+{
+    if (out != nullptr)
+        *out = nullptr;
+    return TRUE;
+}
+
+ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
+{
+    return nullptr;
+}
+
+ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
+
+ZEB_API void zebv_font_clear_cache(void) {}
+
+ZEB_API PALETTE zebv_palet_default(void)
+{
+    return nullptr;
+}
+
+ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
+{
+    return FALSE;
+}
 
 }  // extern "C"
 

@@ -1,4 +1,5 @@
 /* Text functions over the locale's multibyte encoding, with a single-byte mode. */
+/* Multibyte strings and case conversion. */
 #ifndef ZEB_STR_H
 #define ZEB_STR_H
 
@@ -36,6 +37,17 @@ ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes)
 ZEB_API long zebv_str_get_n_char_size(const char* text, long n);
 /* mbtowc, except that an empty text stores 0 and answers 1. */
 ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n);
+/* Copies at most count characters of the source, lower-casing the single-byte ones; writes the
+   terminating zero only when the source ends first. The number of characters converted; 0 for
+   a NULL argument or a zero count. */
+ZEB_API long zebk_str_convert_to_lower(char* destination, const char* source, long count);
+/* Parses a long as strtol does in the current text mode; stores the end when end is not NULL. */
+ZEB_API long zebv_str_parse_long(const char* text, char** end, int base);
+/* Compares at most n characters of two texts: negative, 0 or positive. */
+ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n);
+/* The string resource id, or the default text when there is none, in the buffer (at most size
+   minus 1 characters; NULL means the module's own buffer of 100). Returns the buffer. */
+ZEB_API char* zebv_str_getstr(long id, char* buffer, long size, const char* default_text);
 
 ZEB_END_DECLS
 
