@@ -21,6 +21,7 @@
 #include "zeb/errtxt.h"
 #include "zeb/memory.h"
 #include "zeb/registry.h"
+#include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
 
@@ -43,7 +44,6 @@ void pending_copy_name(char (&to)[256], const char* from, const char* fallback)
     std::snprintf(to, sizeof to, "%s", from != nullptr ? from : fallback);
 }
 
-char pending_str_buffer[100];
 bool pending_match(const char* text, const char* pattern, bool case_sensitive)
 {
     for (;; ++text, ++pattern) {
@@ -68,13 +68,6 @@ bool pending_match(const char* text, const char* pattern, bool case_sensitive)
         if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
             return false;
     }
-}
-
-// The bytes of the character at text, by the C library; an undecodable byte stands alone.
-long pending_char_bytes(const char* text, long room)
-{
-    const int bytes = std::mblen(text, static_cast<std::size_t>(room < 16 ? room : 16));
-    return bytes > 0 ? bytes : 1;
 }
 
 }  // namespace
@@ -150,42 +143,6 @@ ZEB_API int zebv_errmsg_get_sev_id(const ZEB_ERRMSG* message)
     return message != nullptr && message->self == message ? message->severity : SEV_FATAL;
 }
 
-ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n)
-{
-    const int limit = static_cast<int>(n);
-    return limit <= 0 ? 0 : std::strncmp(a, b, static_cast<std::size_t>(limit));
-}
-
-ZEB_API int zebv_str_collate(const char* a, const char* b)
-{
-    return std::strcoll(a, b);
-}
-
-ZEB_API int zebv_str_collate_ignoring_case(const char* a, const char* b)
-{
-    for (;; ++a, ++b) {
-        const int x = std::tolower(static_cast<unsigned char>(*a));
-        const int y = std::tolower(static_cast<unsigned char>(*b));
-        if (x == 0)
-            return y == 0 ? 0 : -1;
-        if (x != y)
-            return x - y;
-    }
-}
-
-ZEB_API char* zebv_str_getstr(long, char* buffer, long size, const char* fallback)
-{
-    if (buffer == nullptr) {
-        buffer = pending_str_buffer;
-        size = sizeof pending_str_buffer;
-    }
-    if (size <= 0)
-        return buffer;
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%s",
-                  fallback != nullptr ? fallback : "");
-    return buffer;
-}
-
 // Appends to "debug" in the current directory, only when that file exists.
 ZEB_API void zebv_debug_printf_va(const char* format, ...)
 {
@@ -202,62 +159,6 @@ ZEB_API void zebv_debug_printf_va(const char* format, ...)
     va_end(args);
     std::fputc('\n', file);
     std::fclose(file);
-}
-
-ZEB_API BOOLEAN zebv_str_match(const char* text, const char* pattern, BOOLEAN case_sensitive)
-{
-    if (text == nullptr || pattern == nullptr)
-        return text == pattern;
-    return pending_match(text, pattern, case_sensitive != 0);
-}
-
-ZEB_API char* zebv_str_find_token(const char* text, const char* delimiters, long* length)
-{
-    *length = 0;
-    if (text == nullptr || delimiters == nullptr || *text == '\0')
-        return nullptr;
-    const char* start = text + std::strspn(text, delimiters);
-    *length = static_cast<long>(std::strcspn(start, delimiters));
-    return const_cast<char*>(start);
-}
-ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes)
-{
-    long count = 0;
-    long used = 0;
-    while (text != nullptr && used < size && text[used] != '\0') {
-        const long next = pending_char_bytes(text + used, size - used);
-        if (used + next > size)
-            break;
-        used += next;
-        ++count;
-    }
-    if (bytes != nullptr)
-        *bytes = used;
-    return count;
-}
-
-ZEB_API long zebv_str_get_char_count(const char* text)
-{
-    long bytes = 0;
-    return text != nullptr ? zebv_str_get_n_char_count(text, 0x7FFFFFFF, &bytes) : 0;
-}
-
-ZEB_API long zebv_str_get_n_char_size(const char* text, long n)
-{
-    long used = 0;
-    for (long i = 0; text != nullptr && i < n && text[used] != '\0'; ++i)
-        used += pending_char_bytes(text + used, 16);
-    return used;
-}
-
-ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n)
-{
-    if (text != nullptr && text[0] == '\0') {
-        if (out != nullptr)
-            *out = 0;
-        return 1;
-    }
-    return std::mbtowc(out, text, n);
 }
 
 ZEB_API void zebv_errtxt_set_filename(const char* name)
@@ -297,27 +198,6 @@ ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
 
-ZEB_API long zebk_str_convert_to_lower(char* destination, const char* source, long count)
-{
-    if (destination == nullptr || source == nullptr)
-        return 0;
-    long converted = 0;
-    for (; converted < count; ++converted) {
-        if (source[converted] == '\0') {
-            destination[converted] = '\0';
-            break;
-        }
-        destination[converted] =
-            static_cast<char>(std::tolower(static_cast<unsigned char>(source[converted])));
-    }
-    return converted;
-}
-
-ZEB_API long zebv_str_parse_long(const char* text, char** end, int base)
-{
-    return std::strtol(text, end, base);
-}
-
 ZEB_API void zebk_vobj_set_title(WINDOW, const char*) {}
 
 ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
@@ -353,6 +233,11 @@ ZEB_API PALETTE zebv_palet_default(void)
 ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
+}
+
+ZEB_API long zebvi_res_find_str(long, char*, long)
+{
+    return -1;
 }
 
 }  // extern "C"
