@@ -17,8 +17,10 @@
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
 #include "xm/window/widget_query.h"
+#include "zeb/app.h"
+#include "zeb/attr.h"
+#include "zeb/dm.h"
 #include "zeb/errmsg.h"
-#include "zeb/errtxt.h"
 #include "zeb/memory.h"
 #include "zeb/registry.h"
 #include "zeb/slist.h"
@@ -26,27 +28,29 @@
 
 namespace {
 
-struct PendingHandler {
-    ZEB_ERR_HANDLER handler;
-    void* data;
-};
-
-PendingHandler pending_handlers[16];
-int pending_handler_count = 0;
-MSG_ID pending_last_id = 0;
-
 const void* pending_objects[32];
 int pending_object_count = 0;
 
-char pending_errtxt_name[256] = "ERRCODES.TXT";
-char pending_debug_name[256] = "debug";
+char pending_str_buffer[100];
 
-void pending_copy_name(char (&to)[256], const char* from, const char* fallback)
+long pending_update_count = 0;
+
+// The boxes write their text to standard error; with attribute 13008 set the warning and
+// error boxes show the format as it stands, as the real ones do.
+void pending_box(const char* kind, const char* format, va_list args, bool always_format)
 {
-    std::snprintf(to, sizeof to, "%s", from != nullptr ? from : fallback);
+    std::fprintf(stderr, "zeb %s box: ", kind);
+    if (!always_format && zebk_vobj_get_attr(nullptr, ATTR_MSG_NO_FORMAT) != 0) {
+        std::fputs(format, stderr);
+    } else {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+        std::vfprintf(stderr, format, args);
+#pragma GCC diagnostic pop
+    }
+    std::fputc('\n', stderr);
 }
 
-char pending_str_buffer[100];
 bool pending_match(const char* text, const char* pattern, bool case_sensitive)
 {
     for (;; ++text, ++pattern) {
@@ -84,73 +88,47 @@ long pending_char_bytes(const char* text, long room)
 
 extern "C" {
 
-ZEB_API void zebv_errfrm_init(errfrm* frame, void* object, unsigned short kind)
+ZEB_API void zebv_dm_post_warning_va(const char* format, ...)
 {
-    frame->object = object;
-    frame->kind = kind;
+    va_list args;
+    va_start(args, format);
+    pending_box("warning", format, args, false);
+    va_end(args);
 }
 
-ZEB_API void zebv_errfrm_destroy(errfrm*) {}
-
-ZEB_API void zebv_errmsg_push_handler(ZEB_ERR_HANDLER handler, void* data)
+ZEB_API void zebv_dm_post_error_va(const char* format, ...)
 {
-    if (handler != nullptr && pending_handler_count < 16)
-        pending_handlers[pending_handler_count++] = {handler, data};
+    va_list args;
+    va_start(args, format);
+    pending_box("error", format, args, false);
+    va_end(args);
 }
 
-ZEB_API void zebv_errmsg_pop_handler(ZEB_ERR_HANDLER handler)
+ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
 {
-    for (int i = pending_handler_count - 1; i >= 0; --i) {
-        if (pending_handlers[i].handler == handler) {
-            pending_handler_count = i;
-            return;
-        }
-    }
+    va_list args;
+    va_start(args, format);
+    pending_box("fatal", format, args, true);
+    va_end(args);
 }
 
-ZEB_API void zebv_errmsg_dispatch_s(void* object, int severity, MSG_ID id, const char* file,
-                                    unsigned short line, const void* extra)
+ZEB_API void zebv_app_set_update(BOOLEAN flag)
 {
-    pending_last_id = id;
-    if (severity == 0 || ((id >> 16) & 0xFF) == 0x40)
-        return;
-    ZEB_ERRMSG message{};
-    message.self = &message;
-    message.object = object;
-    message.severity = severity;
-    message.id = id;
-    message.file = file;
-    message.line = line;
-    message.extra = extra;
-    for (int i = pending_handler_count - 1; i >= 0; --i) {
-        if (pending_handlers[i].handler(&message, pending_handlers[i].data) != 0)
-            return;
-    }
-    std::fprintf(stderr, "zeb: message 0x%08lx severity %d at %s:%u\n",
-                 static_cast<unsigned long>(id), severity, file != nullptr ? file : "?", line);
-    if (severity >= SEV_FATAL)
-        std::exit(1);
+    pending_update_count += flag != FALSE ? 1 : -1;
 }
 
-ZEB_API void zebv_errmsg_dispatch(void* object, int severity, MSG_ID id, const char* file,
-                                  unsigned short line)
+ZEB_API BOOLEAN zebv_app_proc_update(void)
 {
-    zebv_errmsg_dispatch_s(object, severity, id, file, line, nullptr);
+    const auto no_update_state =
+        static_cast<unsigned short>(zebk_vobj_get_attr(nullptr, ATTR_NO_UPDATE_STATE));
+    return no_update_state == 0 && pending_update_count > 0 ? TRUE : FALSE;
 }
 
-ZEB_API MSG_ID zebv_errmsg_get_last_msg(void)
+// Without a task window there is nothing to destroy; the fatal path that calls this must end
+// the process as a failure.
+ZEB_API void zebv_app_destroy(void)
 {
-    return pending_last_id;
-}
-
-ZEB_API MSG_ID zebv_errmsg_get_msg_id(const ZEB_ERRMSG* message)
-{
-    return message != nullptr && message->self == message ? message->id : 0;
-}
-
-ZEB_API int zebv_errmsg_get_sev_id(const ZEB_ERRMSG* message)
-{
-    return message != nullptr && message->self == message ? message->severity : SEV_FATAL;
+    std::exit(EXIT_FAILURE);
 }
 
 ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n)
@@ -187,24 +165,6 @@ ZEB_API char* zebv_str_getstr(long, char* buffer, long size, const char* fallbac
     std::snprintf(buffer, static_cast<std::size_t>(size), "%s",
                   fallback != nullptr ? fallback : "");
     return buffer;
-}
-
-// Appends to "debug" in the current directory, only when that file exists.
-ZEB_API void zebv_debug_printf_va(const char* format, ...)
-{
-    std::FILE* probe = std::fopen("debug", "r");
-    if (probe == nullptr)
-        return;
-    std::fclose(probe);
-    std::FILE* file = std::fopen("debug", "a");
-    if (file == nullptr)
-        return;
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(file, format, args);
-    va_end(args);
-    std::fputc('\n', file);
-    std::fclose(file);
 }
 
 ZEB_API BOOLEAN zebv_str_match(const char* text, const char* pattern, BOOLEAN case_sensitive)
@@ -288,26 +248,6 @@ ZEB_API BOOLEAN zebv_vobj_is_valid(const void* object)
             return TRUE;
     }
     return FALSE;
-}
-
-ZEB_API void zebv_errtxt_set_filename(const char* name)
-{
-    pending_copy_name(pending_errtxt_name, name, "ERRCODES.TXT");
-}
-
-ZEB_API const char* zebv_errtxt_get_filename(void)
-{
-    return pending_errtxt_name;
-}
-
-ZEB_API void zebv_debug_set_filename(const char* name)
-{
-    pending_copy_name(pending_debug_name, name, "debug");
-}
-
-ZEB_API const char* zebv_debug_get_filename(void)
-{
-    return pending_debug_name;
 }
 
 ZEB_API zeb::AppConfigCopy _GS{};
