@@ -76,6 +76,8 @@ const char* remember(MessageCache& cache, MSG_ID id, std::string_view text)
 bool open_file(MessageCache& cache)
 {
     if (cache.file != nullptr) {
+        // Dropping what the stream has buffered reads the file as it is now.
+        std::fflush(cache.file);
         std::rewind(cache.file);
         return true;
     }
