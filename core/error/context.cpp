@@ -5,10 +5,11 @@
 
 #include "core/error/handlers.h"
 #include "core/error/message_text.h"
+#include "core/memory/module_context.h"
 
 namespace zeb {
 
-constinit ModuleContext<ErrorContext, errctx_init> errctx;
+namespace {
 
 void errctx_init(ErrorContext& context)
 {
@@ -26,6 +27,15 @@ void errctx_init(ErrorContext& context)
     push_handler(context, &RecursionHandler, nullptr);
     push_handler(context, &LastChanceHandler, nullptr);
     push_handler(context, &PermannentHandler, nullptr);
+}
+
+constinit ModuleContext<ErrorContext, errctx_init> errctx;
+
+}  // namespace
+
+ErrorContext& error_context()
+{
+    return errctx.get();
 }
 
 void hold_copy(HeldMessage& slot, const ZEB_ERRMSG& message)

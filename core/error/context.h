@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "core/memory/module_context.h"
 #include "zeb/errmsg.h"
 
 namespace zeb {
@@ -32,8 +31,8 @@ struct ErrorContext {
     char api_buffer[64];    // the function name of a message raised outside any marked call
 };
 
-void errctx_init(ErrorContext& context);
-extern constinit ModuleContext<ErrorContext, errctx_init> errctx;
+// The context of the process, bound on first use with the base frame on the stack.
+ErrorContext& error_context();
 
 // Whether a message's extra argument is a text rather than a small value.
 inline bool extra_is_text(const void* extra)

@@ -81,7 +81,7 @@ bool errfrm_recurse_handlers(ZEB_ERRMSG* message, errfrm* frame)
 {
     if (frame == nullptr)
         return false;
-    ErrorContext& context = errctx.get();
+    ErrorContext& context = error_context();
     const unsigned short saved = frame->handler_count;
     bool handled = saved != 0 && run_frame(context, message, *frame);
     if (!handled)
@@ -97,7 +97,7 @@ extern "C" {
 ZEB_API void zebv_errmsg_dispatch_s(void* object, int severity, MSG_ID id, const char* file,
                                     unsigned short line, const void* extra)
 {
-    zeb::ErrorContext& context = zeb::errctx.get();
+    zeb::ErrorContext& context = zeb::error_context();
     context.last_id = id;
     if (zeb::category_byte(id) == zeb::kCategoryRecordOnly)
         return;
@@ -117,7 +117,7 @@ ZEB_API void zebv_errmsg_dispatch(void* object, int severity, MSG_ID id, const c
 
 ZEB_API void zebv_errmsg_flush_msg(void)
 {
-    zeb::ErrorContext& context = zeb::errctx.get();
+    zeb::ErrorContext& context = zeb::error_context();
     if (context.budget > 0)
         --context.budget;
     while (context.held_count > 0) {
@@ -132,7 +132,7 @@ ZEB_API void zebv_errmsg_flush_msg(void)
 
 ZEB_API MSG_ID zebv_errmsg_get_last_msg(void)
 {
-    return zeb::errctx->last_id;
+    return zeb::error_context().last_id;
 }
 
 }  // extern "C"

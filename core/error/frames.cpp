@@ -4,6 +4,7 @@
 #include "core/error/context.h"
 #include "core/error/ids.h"
 #include "core/error/report.h"
+#include "zeb/memory.h"
 
 namespace zeb {
 
@@ -97,23 +98,23 @@ extern "C" {
 ZEB_API void zebv_errfrm_init(errfrm* frame, void* object, unsigned short kind)
 {
     if (frame != nullptr)
-        zeb::push_frame(zeb::errctx.get(), frame, object, kind);
+        zeb::push_frame(zeb::error_context(), frame, object, kind);
 }
 
 ZEB_API void zebv_errfrm_destroy(errfrm* frame)
 {
     if (frame != nullptr)
-        zeb::pop_frame(zeb::errctx.get(), frame);
+        zeb::pop_frame(zeb::error_context(), frame);
 }
 
 ZEB_API void zebv_errmsg_push_handler(ZEB_ERR_HANDLER handler, void* data)
 {
-    zeb::push_handler(zeb::errctx.get(), handler, data);
+    zeb::push_handler(zeb::error_context(), handler, data);
 }
 
 ZEB_API void zebv_errmsg_pop_handler(ZEB_ERR_HANDLER handler)
 {
-    errfrm& frame = *zeb::errctx->top;
+    errfrm& frame = *zeb::error_context().top;
     for (unsigned short i = frame.handler_count; i-- > 0;) {
         if (frame.handlers[i].handler == handler) {
             frame.handler_count = i;
@@ -125,7 +126,7 @@ ZEB_API void zebv_errmsg_pop_handler(ZEB_ERR_HANDLER handler)
 
 ZEB_API void zebv_errfrm_mark_API(const char* name)
 {
-    errfrm& frame = *zeb::errctx->top;
+    errfrm& frame = *zeb::error_context().top;
     if (frame.mark_count >= zeb::kMaxMarks) {
         ZEB_REPORT(nullptr, SEV_WARNING, zeb::errid::kNoRoomForApiMark);
         return;
@@ -135,7 +136,7 @@ ZEB_API void zebv_errfrm_mark_API(const char* name)
 
 ZEB_API void zebv_errfrm_unmark_API(void)
 {
-    errfrm& frame = *zeb::errctx->top;
+    errfrm& frame = *zeb::error_context().top;
     const unsigned short position = frame.mark_count > 0 ? frame.mark_count - 1 : 0;
     if (frame.api_names[position] == nullptr)
         ZEB_REPORT(nullptr, SEV_WARNING, zeb::errid::kApiMarksOutOfSync);
@@ -145,7 +146,7 @@ ZEB_API void zebv_errfrm_unmark_API(void)
 
 ZEB_API void zebv_errfrm_app_created(void)
 {
-    zeb::errctx->app_created = TRUE;
+    zeb::error_context().app_created = TRUE;
 }
 
 }  // extern "C"

@@ -104,7 +104,7 @@ BOOLEAN PermannentHandler(ZEB_ERRMSG* message, void* data)
 
 BOOLEAN LastChanceHandler(ZEB_ERRMSG* message, void*)
 {
-    ErrorContext& context = errctx.get();
+    ErrorContext& context = error_context();
     if (message->severity == SEV_ERROR && context.error_count < kErrorCountLimit)
         ++context.error_count;
     if (!is_fatal(message->severity) && zebv_app_proc_update() != FALSE) {

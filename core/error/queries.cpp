@@ -48,9 +48,8 @@ ZEB_API const char* zebv_errmsg_get_code_file(ZEB_ERRMSG* message)
     if (!valid(message))
         return "";
     if (message->file == nullptr) {
-        char* unknown = zeb::errctx->file_buffer;
-        zebv_str_getstr(zeb::errid::kStrUnknownFile, unknown, sizeof zeb::errctx->file_buffer,
-                        "unknown");
+        auto& unknown = zeb::error_context().file_buffer;
+        zebv_str_getstr(zeb::errid::kStrUnknownFile, unknown, sizeof unknown, "unknown");
         message->file = unknown;
     }
     return message->file;
@@ -72,9 +71,8 @@ ZEB_API const char* zebv_errmsg_get_api_name(ZEB_ERRMSG* message)
         return "";
     if (message->api_names[0] != '\0')
         return message->api_names;
-    char* fallback = zeb::errctx->api_buffer;
-    return zebv_errtxt_get_text(zeb::errid::kInternalCall, fallback,
-                                sizeof zeb::errctx->api_buffer);
+    auto& fallback = zeb::error_context().api_buffer;
+    return zebv_errtxt_get_text(zeb::errid::kInternalCall, fallback, sizeof fallback);
 }
 
 ZEB_API const char* zebv_errmsg_get_sev_text(ZEB_ERRMSG* message)
@@ -102,9 +100,9 @@ ZEB_API const char* zebv_errmsg_get_cat_text(ZEB_ERRMSG* message)
 ZEB_API const char* zebv_errmsg_get_msg_text(ZEB_ERRMSG* message)
 {
     if (!valid(message)) {
-        char* invalid = zeb::errctx->text_buffer;
-        return zebv_str_getstr(zeb::errid::kStrInvalidMessage, invalid,
-                               sizeof zeb::errctx->text_buffer, "Invalid ZEB_ERRMSG object");
+        auto& invalid = zeb::error_context().text_buffer;
+        return zebv_str_getstr(zeb::errid::kStrInvalidMessage, invalid, sizeof invalid,
+                               "Invalid ZEB_ERRMSG object");
     }
     char looked_up[kLookedUpLimit];
     zebv_errtxt_get_text(message->id, looked_up, sizeof looked_up);
