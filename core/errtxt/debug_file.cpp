@@ -57,9 +57,8 @@ ZEB_API void zebv_debug_printf(const char* format, va_list args)
         return;
 
     const zeb::ReturnToDirectory back;
-    if (!back.remembered())
+    if (!back.remembered() || zebk_fsys_set_dir_startup() == FALSE)
         return;
-    zebk_fsys_set_dir_startup();
     FILE_SPEC spec{};
     zeb::copy_text(spec.name, name != nullptr ? name : info.file_name);
     if (zebk_fsys_get_dir(spec.directory) == FALSE || !may_write(spec))

@@ -84,7 +84,8 @@ bool open_file(MessageCache& cache)
     const zeb::ReturnToDirectory back;
     if (!back.remembered())
         return false;
-    zebk_fsys_set_dir_startup();
+    if (zebk_fsys_set_dir_startup() == FALSE)
+        return false;
     cache.file = std::fopen(cache.file_name, "r");
     return cache.file != nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "core/error/frame.h"
 #include "tests/support/errors.h"
+#include "tests/support/failing_allocator.h"
 #include "zeb/errmsg.h"
 
 namespace {
@@ -13,6 +14,7 @@ using zeb::test::ErrorCapture;
 
 constexpr MSG_ID kBadValue = 0x01250001;
 constexpr MSG_ID kValueTooHigh = 0x01250003;
+constexpr MSG_ID kHeapAllocationFailed = 0x01510001;
 constexpr MSG_ID kHandlersLeftOnFrameExit = 0x01830001;
 constexpr MSG_ID kApiMarkLeftOnFrameExit = 0x01830002;
 constexpr MSG_ID kPopOfMissingHandler = 0x01830004;
@@ -241,6 +243,31 @@ TEST(Frames, LeftoversAreReportedToTheOuterFramesAndForgotten)
     dispatch(kBadValue);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(errors.ids().size(), 3u);
+}
+
+TEST(Frames, HandlerThatFindsNoRoomIsDroppedAndReported)
+{
+    zeb::test::install_failing_allocator();
+    ErrorCapture errors;
+    const long runs = zeb::test::for_each_failing_allocation([&] {
+        errors.clear();
+        seen.clear();
+        Probe probes[5] = {{"0", FALSE}, {"1", FALSE}, {"2", FALSE}, {"3", FALSE}, {"4", FALSE}};
+        errfrm frame;
+        zebv_errfrm_init(&frame, nullptr, ERRFRM_KIND_ORDINARY);
+        zebv_errmsg_push_handler(&probe<0>, &probes[0]);
+        zebv_errmsg_push_handler(&probe<1>, &probes[1]);
+        zebv_errmsg_push_handler(&probe<2>, &probes[2]);
+        zebv_errmsg_push_handler(&probe<3>, &probes[3]);
+        zebv_errmsg_push_handler(&probe<4>, &probes[4]);
+        const std::size_t kept = errors.saw(kHeapAllocationFailed) ? 4 : 5;
+        seen.clear();
+        dispatch(kBadValue);
+        EXPECT_EQ(seen.size(), kept);
+        zebv_errmsg_pop_handler(&probe<0>);
+        zebv_errfrm_destroy(&frame);
+    });
+    EXPECT_EQ(runs, 3);
 }
 
 }  // namespace
