@@ -1,6 +1,6 @@
-// The default handler's boxes are the placeholder boxes, which write their text to standard
-// error. The error count and the held messages belong to the process; CTest runs every case
-// below in a process of its own.
+// The message boxes that these cases see write their text to standard error. The error count
+// and the held messages belong to the process; CTest runs every case below in a process of its
+// own.
 #include <gtest/gtest.h>
 
 #include <clocale>
