@@ -1,9 +1,29 @@
 // Placeholders for functions whose real home is not built yet. Each goes when its module lands.
+#include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 
-#include "zeb/attr.h"
+#include "native/draw/gc.h"
+#include "native/event/event_hook.h"
+#include "native/screen/multi_screen.h"
+#include "native/screen/screen_facts.h"
+#include "print/spool.h"
+#include "xm/app/probe_widget.h"
+#include "xm/app/startup.h"
+#include "xm/input/key_hook.h"
+#include "xm/window/decoration.h"
+#include "xm/window/task_window.h"
+#include "xm/window/widget_query.h"
 #include "zeb/errmsg.h"
+#include "zeb/errtxt.h"
+#include "zeb/memory.h"
+#include "zeb/registry.h"
+#include "zeb/res.h"
+#include "zeb/slist.h"
+#include "zeb/str.h"
 
 namespace {
 
@@ -16,12 +36,39 @@ PendingHandler pending_handlers[16];
 int pending_handler_count = 0;
 MSG_ID pending_last_id = 0;
 
-struct PendingAttr {
-    long id;
-    long value;
-};
-PendingAttr pending_attrs[64];
-int pending_attr_count = 0;
+char pending_errtxt_name[256] = "ERRCODES.TXT";
+char pending_debug_name[256] = "debug";
+
+void pending_copy_name(char (&to)[256], const char* from, const char* fallback)
+{
+    std::snprintf(to, sizeof to, "%s", from != nullptr ? from : fallback);
+}
+
+bool pending_match(const char* text, const char* pattern, bool case_sensitive)
+{
+    for (;; ++text, ++pattern) {
+        if (*pattern == '\0')
+            return *text == '\0';
+        if (*pattern == '*') {
+            for (const char* rest = text;; ++rest) {
+                if (pending_match(rest, pattern + 1, case_sensitive))
+                    return true;
+                if (*rest == '\0')
+                    return false;
+            }
+        }
+        if (*text == '\0')
+            return false;
+        if (*pattern == '?')
+            continue;
+        if (*pattern == '\\' && *++pattern == '\0')
+            return false;
+        const auto t = static_cast<unsigned char>(*text);
+        const auto p = static_cast<unsigned char>(*pattern);
+        if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -96,26 +143,169 @@ ZEB_API int zebv_errmsg_get_sev_id(const ZEB_ERRMSG* message)
     return message != nullptr && message->self == message ? message->severity : SEV_FATAL;
 }
 
-ZEB_API long zebk_vobj_get_attr(WINDOW, long id)
+// Appends to "debug" in the current directory, only when that file exists.
+ZEB_API void zebv_debug_printf_va(const char* format, ...)
 {
-    for (int i = 0; i < pending_attr_count; ++i) {
-        if (pending_attrs[i].id == id)
-            return pending_attrs[i].value;
-    }
-    return 0;
+    std::FILE* probe = std::fopen("debug", "r");
+    if (probe == nullptr)
+        return;
+    std::fclose(probe);
+    std::FILE* file = std::fopen("debug", "a");
+    if (file == nullptr)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(file, format, args);
+    va_end(args);
+    std::fputc('\n', file);
+    std::fclose(file);
 }
 
-ZEB_API long zebk_vobj_set_attr(WINDOW, long id, long value)
+ZEB_API void zebv_errtxt_set_filename(const char* name)
 {
-    for (int i = 0; i < pending_attr_count; ++i) {
-        if (pending_attrs[i].id == id) {
-            pending_attrs[i].value = value;
-            return 0;
-        }
-    }
-    if (pending_attr_count < 64)
-        pending_attrs[pending_attr_count++] = {id, value};
-    return 0;
+    pending_copy_name(pending_errtxt_name, name, "ERRCODES.TXT");
+}
+
+ZEB_API const char* zebv_errtxt_get_filename(void)
+{
+    return pending_errtxt_name;
+}
+
+ZEB_API void zebv_debug_set_filename(const char* name)
+{
+    pending_copy_name(pending_debug_name, name, "debug");
+}
+
+ZEB_API const char* zebv_debug_get_filename(void)
+{
+    return pending_debug_name;
+}
+
+ZEB_API zeb::AppConfigCopy _GS{};
+ZEB_API _XDisplay* zeb_display = nullptr;
+ZEB_API BOOLEAN zeb_initialized = FALSE;
+ZEB_API BOOLEAN zeb_mb_aware = FALSE;
+
+ZEB_API WINDOW xm_screen_win = nullptr;
+ZEB_API WINDOW xm_task_win = nullptr;
+ZEB_API long MWM_RESIZE_WIDTH = 10;
+ZEB_API long MWM_BORDER_WIDTH = 5;
+ZEB_API long MWM_TITLE_HEIGHT = 18;
+ZEB_API long task_menu_height = 0;
+
+ZEB_API char* wox_print_filename = nullptr;
+ZEB_API char* wox_print_command = nullptr;
+
+ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
+
+ZEB_API void zebk_vobj_set_title(WINDOW, const char*) {}
+
+ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
+{
+    if (buffer != nullptr && size > 0)
+        buffer[0] = '\0';
+    return nullptr;
+}
+
+ZEB_API void zebk_vobj_destroy(WINDOW) {}
+
+ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
+{
+    if (out != nullptr)
+        *out = nullptr;
+    return TRUE;
+}
+
+ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
+{
+    return nullptr;
+}
+
+ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
+
+ZEB_API void zebv_font_clear_cache(void) {}
+
+ZEB_API PALETTE zebv_palet_default(void)
+{
+    return nullptr;
+}
+
+ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
+{
+    return FALSE;
+}
+
+ZEB_API long zebvi_res_find_str(long, char*, long)
+{
+    return -1;
 }
 
 }  // extern "C"
+
+namespace zeb {
+
+KeyHook key_hook_p = nullptr;
+XEventHook event_hook_p = nullptr;
+int zeb_current_screen_handle = 0;
+int zeb_multi_head_attribute_count = -1;
+
+int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
+{
+    return 0;
+}
+
+_XGC* zebki_dwin_get_draw_gc(WINDOW)
+{
+    return nullptr;
+}
+
+bool describe_current_screen(ScreenFacts&)
+{
+    return false;
+}
+
+XResourceId widget_window(WidgetRef)
+{
+    return 0;
+}
+
+bool widget_background(WidgetRef, Rgb16&)
+{
+    return false;
+}
+
+long measure_probe_widget(ProbeWidget, const char*, std::span<const ProbeSetting>)
+{
+    return -1;
+}
+
+void zebxi_set_screen_from_window(WINDOW) {}
+
+int zebxi_set_screen_from_handle(int)
+{
+    return 0;
+}
+
+int zebxi_set_window_creation_screen(int)
+{
+    return 0;
+}
+
+int zebxi_screen_handle_of_window(WINDOW)
+{
+    return 0;
+}
+
+void zebxi_set_multihead_attributes_from_handle(int) {}
+
+int zebxi_multih_get_num_screens()
+{
+    return 0;
+}
+
+int* zebxi_multih_get_screen_handles()
+{
+    return nullptr;
+}
+
+}  // namespace zeb
