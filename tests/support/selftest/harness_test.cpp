@@ -1,12 +1,20 @@
 // The display harness itself: servers of each shape start, take input and go away.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <unistd.h>
 
+#include "tests/support/gui/app_process.h"
 #include "tests/support/gui/xserver.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 using zeb::test::ScreenSpec;
 using zeb::test::ServerOptions;
@@ -71,6 +79,41 @@ TEST(XServerHarness, InputAndPixelsRoundTrip)
         return pressed && typed;
     }));
     EXPECT_EQ(zeb::test::pixel_at(d, w, 5, 5), 0xFF0000u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(AppProcessHarness, LinesExitStatusAndStandardError)
+{
+    zeb::test::AppProcess child([] {
+        zeb::test::report_line("first");
+        zeb::test::report_line("second");
+        std::fputs("Warning: something\n", stderr);
+        std::exit(3);
+    });
+    EXPECT_TRUE(child.expect("second"));
+    EXPECT_EQ(child.wait_exit(), 3);
+    EXPECT_EQ(child.lines(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(child.errors(), "Warning: something\n");
+}
+
+TEST(AppProcessHarness, ARunningChildIsKilled)
+{
+    pid_t pid = 0;
+    {
+        zeb::test::AppProcess child([] {
+            zeb::test::report_line("up");
+            pause();
+        });
+        ASSERT_TRUE(child.expect("up"));
+        EXPECT_FALSE(child.wait_exit(50ms).has_value());
+        pid = child.pid();
+    }
+    EXPECT_NE(kill(pid, 0), 0);
 }
 
 }  // namespace
