@@ -66,6 +66,13 @@ bool accepts_parent(int type, WINDOW parent)
     return kind == WK_DIALOG && (type == W_NO_BORDER || type == W_MODAL_DOC);
 }
 
+// The types that make top-level or child windows; others are refused before a record exists.
+bool makes_window(int type)
+{
+    return type == W_DOC || type == W_PLAIN || type == W_DBL || type == W_NO_BORDER ||
+           type == W_MODAL_DOC;
+}
+
 bool is_text_edit(const WindowRecord& w)
 {
     return (w.head.kind & WK_TEXTEDIT) != 0;
@@ -295,6 +302,7 @@ ZEB_API WINDOW zebk_win_create_def(win_def* defs, WINDOW parent, long event_mask
     ZEB_REQUIRE(defs != nullptr, 0x00349434, nullptr);
     const win_def& d = defs[0];
     ZEB_REQUIRE(accepts_parent(d.type, parent), 0x00349402, nullptr);
+    ZEB_REQUIRE(makes_window(d.type), 0x00349434, nullptr);
     long flags = d.u.win.flags;
     if (d.type == W_MODAL_DOC)
         flags |= WIN_FLAG_CLOSE;
@@ -315,15 +323,10 @@ ZEB_API WINDOW zebk_win_create_def(win_def* defs, WINDOW parent, long event_mask
     w.visible = (flags & WIN_FLAG_INVISIBLE) == 0 ? 1 : 0;
     w.enabled = (flags & WIN_FLAG_DISABLED) == 0 ? 1 : 0;
 
-    const long kind = zeb::kind_proper(w);
-    if (kind == WK_TOPLEVEL) {
+    if (zeb::kind_proper(w) == WK_TOPLEVEL)
         create_top_level(win, d, flags);
-    } else if (kind == WK_CHILD) {
+    else
         create_child(win, flags);
-    } else {
-        ZEB_REPORT(nullptr, SEV_FATAL, 0x00349434);
-        return nullptr;
-    }
     finish_window(win, d, flags);
     create_children(win, defs, app_data);
 
