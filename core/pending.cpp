@@ -478,6 +478,8 @@ BOOLEAN zebx_win_wait_for_WM_decorations(WINDOW win)
     return parent != root ? TRUE : FALSE;
 }
 
+void zebx_win_set_menu_font(WINDOW, FONT) {}
+
 void zebx_win_set_menu(WINDOW win, WidgetRef menubar)
 {
     if (live::contains(win, live::Kind::window))

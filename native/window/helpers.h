@@ -12,5 +12,8 @@ void zebx_app_modify_menu_cnt(int delta);
 BOOLEAN zebx_win_wait_for_WM_decorations(WINDOW win);
 // Keeps the menu bar widget in a task or top-level window.
 void zebx_win_set_menu(WINDOW win, WidgetRef menubar);
+// Copies the font into the window's menu font, making it when the window has none; NULL
+// destroys the window's menu font.
+void zebx_win_set_menu_font(WINDOW win, FONT font);
 
 }  // namespace zeb

@@ -171,6 +171,8 @@ Widget create_menubar(WINDOW win, const win_def& d)
     ZEB_REQUIRE(id != 0 || items != nullptr, 0x00349439, nullptr);
     ZEB_REQUIRE(id == 0 || items == nullptr, 0x0034943E, nullptr);
     WindowRecord& w = *zeb::record(win);
+    // The menu bar starts in the window's font; what its font items then choose stands.
+    zeb::zebx_win_set_menu_font(win, w.window_font);
     Widget menubar = id != 0 ? zeb::zebxi_menu_init_rid(win, w.main_widget, id)
                              : zeb::zebxi_menu_init_mip(win, w.main_widget, items);
     zeb::zebx_win_set_menu(win, menubar);

@@ -11,6 +11,7 @@
 #include "core/error/report.h"
 #include "core/memory/live.h"
 #include "native/screen/screen.h"
+#include "native/window/helpers.h"
 #include "native/xt/arguments.h"
 #include "xm/app/attributes.h"
 #include "xm/app/startup.h"
@@ -54,18 +55,18 @@ void create_screen_window()
     zeb::adopt_dummy_task_windows(win);
 }
 
-// The menu bar is made wider so that the window manager shows the whole title.
-int menu_width(Widget menubar, const char* title)
+// The menu bar is made wider so that the window manager shows the whole title; the width it
+// took, or 0 without a menu bar.
+int widen_menubar(Widget menubar, int minimum)
 {
-    const int minimum = zeb::task_menu_min_width(title);
     if (menubar == nullptr)
-        return minimum;
+        return 0;
     const int width = zeb::xt::get(menubar, zeb::xt::width);
     zeb::xt::set(menubar, zeb::xt::width, width + kMenuSlack);
     const int widened = zeb::xt::get(menubar, zeb::xt::width);
     if (widened < minimum)
         zeb::xt::set(menubar, zeb::xt::width, minimum);
-    return std::max(widened, minimum);
+    return widened;
 }
 
 void create_task_window()
@@ -90,18 +91,19 @@ void create_task_window()
     XtManageChild(w.client_widget);
     XtManageChild(w.main_widget);
 
-    // The task window draws its menu bar in its own font.
-    w.menu_or_child_font = w.window_font;
+    // The menu bar starts in the window's font; what its font items then choose stands.
+    zeb::zebx_win_set_menu_font(win, w.window_font);
     Widget menubar = zeb::zebxi_menu_init_rid(win, w.main_widget, _GS.menubar_id);
-    w.part.window.menubar = menubar;
+    zeb::zebx_win_set_menu(win, menubar);
     if (menubar != nullptr) {
         XtManageChild(menubar);
         XmMainWindowSetAreas(w.main_widget, menubar, nullptr, nullptr, nullptr, w.client_widget);
     }
     const char* title = _GS.task_title != nullptr ? _GS.task_title : "";
-    const int width = menu_width(menubar, title);
+    const int minimum = zeb::task_menu_min_width(title);
+    const int width = widen_menubar(menubar, minimum);
     std::snprintf(task_geometry, sizeof task_geometry, "+%d+%d",
-                  zeb::task_window_x(w.client_width, width, 0), 1);
+                  zeb::task_window_x(w.client_width, width, minimum), 1);
 
     zeb::zebxi_set_event_handlers(win);
     zeb::xt::Args<4> shell_args;

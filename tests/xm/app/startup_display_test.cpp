@@ -60,11 +60,26 @@ std::string folder_of(const std::string& path)
     return path.substr(0, path.rfind('/'));
 }
 
+const APP_CONFIG kRestart{0, 0, "Again", nullptr, nullptr};
+
 // A task window that reports its first event and, from inside the main loop, what start-up
 // left behind, then ends the process.
+BOOLEAN report_message(ZEB_ERRMSG* message, void*)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "message 0x%08lx", zebv_errmsg_get_msg_id(message));
+    zeb::test::report_line(text);
+    return TRUE;
+}
+
 void report_from_loop(XtPointer, XtIntervalId*)
 {
     zeb::test::report_line("numlock " + std::to_string(NumLockModMask));
+    // Starting again from inside the loop is refused, and the loop goes on.
+    zebv_errmsg_push_handler(report_message, nullptr);
+    zebk_app_create(0, nullptr, nullptr, nullptr, &kRestart);
+    zebv_errmsg_pop_handler(report_message);
+    zeb::test::report_line("still running");
     std::exit(0);
 }
 
@@ -160,6 +175,8 @@ TEST(StartupDisplay, ReleaseOptionBaseNameMemoryAndNumLockOfAStartedApplication)
     // The UID file's name was the one block taken from the outside library, and went back.
     EXPECT_TRUE(app.expect("outside memory 1 1"));
     EXPECT_TRUE(app.expect("numlock 16"));  // the server's NumLock is on Mod2
+    EXPECT_TRUE(app.expect("message 0x0034852f"));
+    EXPECT_TRUE(app.expect("still running"));
     EXPECT_EQ(app.wait_exit(), 0);
     EXPECT_NE(app.errors().find("ZEB/XM 5. 7.00\n"), std::string::npos) << app.errors();
 }
