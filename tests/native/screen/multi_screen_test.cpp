@@ -8,7 +8,7 @@
 
 #include "native/draw/gc.h"
 #include "native/screen/screen.h"
-#include "tests/xm/support/toolkit_session.h"
+#include "tests/xm/support/running_toolkit.h"
 #include "xm/window/create.h"
 #include "xm/window/task_window.h"
 #include "zeb/attr.h"
@@ -16,19 +16,19 @@
 
 namespace {
 
+using zeb::test::RunningToolkit;
 using zeb::test::ScreenSpec;
-using zeb::test::SessionOptions;
-using zeb::test::ToolkitSession;
+using zeb::test::ToolkitOptions;
 
 long quiet_handler(WINDOW, EVENT*)
 {
     return 0;
 }
 
-SessionOptions screens(std::vector<ScreenSpec> specs, bool multi_screen,
+ToolkitOptions screens(std::vector<ScreenSpec> specs, bool multi_screen,
                        const char* default_screen = "")
 {
-    SessionOptions options;
+    ToolkitOptions options;
     options.server.screens = std::move(specs);
     options.multi_screen = multi_screen;
     options.display_suffix = default_screen;
@@ -42,7 +42,7 @@ int screen_number_of(WINDOW win)
 
 TEST(MultiScreen, DefaultScreenIsFirstAndTheOthersFollowInOrder)
 {
-    ToolkitSession session(screens({{640, 480, 24}, {400, 300, 24}, {320, 200, 16}}, true, ".1"));
+    RunningToolkit toolkit(screens({{640, 480, 24}, {400, 300, 24}, {320, 200, 16}}, true, ".1"));
     ASSERT_EQ(zeb::zebxi_multih_get_num_screens(), 3);
     const int* handles = zeb::zebxi_multih_get_screen_handles();
     EXPECT_EQ(std::vector<int>(handles, handles + 3), (std::vector<int>{1, 2, 3}));
@@ -68,7 +68,7 @@ TEST(MultiScreen, DefaultScreenIsFirstAndTheOthersFollowInOrder)
 
 TEST(MultiScreen, ScreenOfAnotherDepthTakesWindowsAndBecomesCurrentForThem)
 {
-    ToolkitSession session(screens({{640, 480, 24}, {400, 300, 8}}, true));
+    RunningToolkit toolkit(screens({{640, 480, 24}, {400, 300, 8}}, true));
     ASSERT_EQ(zeb::zebxi_multih_get_num_screens(), 2);
     const zeb::ScreenRecord& second = *zeb::screen_record(2);
     EXPECT_EQ(second.depth, 8);
@@ -84,7 +84,7 @@ TEST(MultiScreen, ScreenOfAnotherDepthTakesWindowsAndBecomesCurrentForThem)
     EXPECT_EQ(screen_number_of(win), 1);
     ASSERT_TRUE(zeb::test::pump_until([&] {
         XWindowAttributes attributes{};
-        XGetWindowAttributes(session.observer(), XtWindow(zeb::record(win)->outer_widget),
+        XGetWindowAttributes(toolkit.observer(), XtWindow(zeb::record(win)->outer_widget),
                              &attributes);
         return attributes.map_state == IsViewable;
     }));
@@ -111,7 +111,7 @@ TEST(MultiScreen, ScreenOfAnotherDepthTakesWindowsAndBecomesCurrentForThem)
 
 TEST(MultiScreen, SupportOnWithOneScreenChangesNothing)
 {
-    ToolkitSession session(screens({{640, 480, 24}}, true));
+    RunningToolkit toolkit(screens({{640, 480, 24}}, true));
     EXPECT_EQ(zeb::zeb_current_screen_handle, 0);
     EXPECT_EQ(zeb::zebxi_multih_get_screen_handles(), nullptr);
     EXPECT_EQ(zeb::zebxi_screen_handle_of_window(xm_task_win), 0);
@@ -120,7 +120,7 @@ TEST(MultiScreen, SupportOnWithOneScreenChangesNothing)
 
 TEST(MultiScreen, TwoScreensWithoutSupportStaySingle)
 {
-    ToolkitSession session(screens({{640, 480, 24}, {400, 300, 8}}, false));
+    RunningToolkit toolkit(screens({{640, 480, 24}, {400, 300, 8}}, false));
     EXPECT_EQ(zeb::zeb_current_screen_handle, 0);
     EXPECT_EQ(zeb::screen_record(1), nullptr);
     EXPECT_EQ(zeb::record(xm_task_win)->screen, 0);

@@ -6,7 +6,7 @@
 
 #include <X11/Intrinsic.h>
 
-#include "tests/xm/support/toolkit_session.h"
+#include "tests/xm/support/running_toolkit.h"
 #include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
@@ -70,14 +70,14 @@ int xwininfo_value(Window window, const std::string& label)
     return std::stoi(match[1]);
 }
 
-WINDOW shown_window(zeb::test::ToolkitSession& session, const RECT& rect, const char* title,
+WINDOW shown_window(zeb::test::RunningToolkit& toolkit, const RECT& rect, const char* title,
                     long flags)
 {
     WINDOW win =
         zebk_win_create(W_DOC, &rect, title, 0, xm_task_win, flags, 0, quiet_handler, nullptr);
     if (win == nullptr)
         return nullptr;
-    Display* observer = session.observer();
+    Display* observer = toolkit.observer();
     const Window shell = shell_window(win);
     if (!pump_until([&] { return framed_and_viewable(observer, shell); }))
         return nullptr;
@@ -87,15 +87,15 @@ WINDOW shown_window(zeb::test::ToolkitSession& session, const RECT& rect, const 
 
 TEST(WindowDisplay, PlacedDocumentWindowLandsWhereAskedWithItsHintsAndTitle)
 {
-    zeb::test::ToolkitSession session;
+    zeb::test::RunningToolkit toolkit;
     constexpr long kResizable = WIN_FLAG_RESIZE | WIN_FLAG_NO_MENUBAR;
 
     // The first window lets the frame be measured; the placed one relies on the measurement.
-    WINDOW first = shown_window(session, RECT{40, 40, 140, 240}, "First", kResizable);
+    WINDOW first = shown_window(toolkit, RECT{40, 40, 140, 240}, "First", kResizable);
     ASSERT_NE(first, nullptr);
     zeb::zebxi_get_WM_decoration_sizes(first);
     const Window first_shell = shell_window(first);
-    const Window first_frame = frame_of(session.observer(), first_shell);
+    const Window first_frame = frame_of(toolkit.observer(), first_shell);
     EXPECT_EQ(MWM_RESIZE_WIDTH, xwininfo_value(first_shell, "Absolute upper-left X") -
                                     xwininfo_value(first_frame, "Absolute upper-left X"));
     EXPECT_EQ(MWM_RESIZE_WIDTH + MWM_TITLE_HEIGHT,
@@ -104,7 +104,7 @@ TEST(WindowDisplay, PlacedDocumentWindowLandsWhereAskedWithItsHintsAndTitle)
 
     const RECT asked{100, 50, 300, 250};
     WINDOW placed =
-        shown_window(session, asked, "Placed Report", kResizable | WIN_FLAG_CLOSE | WIN_FLAG_PLACE);
+        shown_window(toolkit, asked, "Placed Report", kResizable | WIN_FLAG_CLOSE | WIN_FLAG_PLACE);
     ASSERT_NE(placed, nullptr);
     const Window shell = shell_window(placed);
     EXPECT_EQ(xwininfo_value(shell, "Absolute upper-left X"), asked.left);
@@ -128,8 +128,8 @@ TEST(WindowDisplay, PlacedDocumentWindowLandsWhereAskedWithItsHintsAndTitle)
 
 TEST(WindowDisplay, PlainWindowInsideAnotherIsABorderedChildOnePixelUpAndLeft)
 {
-    zeb::test::ToolkitSession session;
-    WINDOW parent = shown_window(session, RECT{40, 40, 240, 340}, "Parent", WIN_FLAG_NO_MENUBAR);
+    zeb::test::RunningToolkit toolkit;
+    WINDOW parent = shown_window(toolkit, RECT{40, 40, 240, 340}, "Parent", WIN_FLAG_NO_MENUBAR);
     ASSERT_NE(parent, nullptr);
     const RECT asked{20, 30, 80, 130};
     WINDOW child = zebk_win_create(W_PLAIN, &asked, "", 0, parent, 0, 0, quiet_handler, nullptr);
@@ -148,7 +148,7 @@ TEST(WindowDisplay, PlainWindowInsideAnotherIsABorderedChildOnePixelUpAndLeft)
 
 TEST(WindowDisplay, InvisibleWindowIsNotMapped)
 {
-    zeb::test::ToolkitSession session;
+    zeb::test::RunningToolkit toolkit;
     WINDOW win =
         zebk_win_create(W_DOC, nullptr, "Hidden", 0, xm_task_win,
                         WIN_FLAG_INVISIBLE | WIN_FLAG_NO_MENUBAR, 0, quiet_handler, nullptr);

@@ -1,4 +1,4 @@
-#include "tests/xm/support/toolkit_session.h"
+#include "tests/xm/support/running_toolkit.h"
 
 #include <array>
 #include <cstdio>
@@ -23,7 +23,7 @@ long task_handler(WINDOW, EVENT*)
 
 }  // namespace
 
-ToolkitSession::ToolkitSession(SessionOptions options) : server_(options.server)
+RunningToolkit::RunningToolkit(ToolkitOptions options) : server_(options.server)
 {
     const std::string display = server_.name() + options.display_suffix;
     setenv("DISPLAY", display.c_str(), 1);

@@ -10,7 +10,7 @@
 
 namespace zeb::test {
 
-struct SessionOptions {
+struct ToolkitOptions {
     ServerOptions server{};
     bool multi_screen = false;
     const char* display_suffix = "";  // ".1" makes screen 1 the default one
@@ -18,11 +18,11 @@ struct SessionOptions {
 
 // A server, then Xt, Mrm and the Motif layer initialised with the minimal UID file, as
 // zebk_app_create does before its loop. The task window's handler sees its E_CREATE.
-class ToolkitSession {
+class RunningToolkit {
 public:
-    explicit ToolkitSession(SessionOptions options = {});
-    ToolkitSession(const ToolkitSession&) = delete;
-    ToolkitSession& operator=(const ToolkitSession&) = delete;
+    explicit RunningToolkit(ToolkitOptions options = {});
+    RunningToolkit(const RunningToolkit&) = delete;
+    RunningToolkit& operator=(const RunningToolkit&) = delete;
 
     XServer& server() { return server_; }
     // The harness's own connection to the test server.
