@@ -6,27 +6,52 @@
 #include <cstring>
 #include <cwchar>
 
+#include <X11/Intrinsic.h>
+
+#include "core/memory/live.h"
+#include "core/palette/palette.h"
+#include "native/cursor/cursor.h"
+#include "native/draw/caret.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
-#include "native/screen/multi_screen.h"
+#include "native/event/queue.h"
+#include "native/menu/menubar.h"
+#include "native/palette/screen_colors.h"
+#include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
+#include "native/window/helpers.h"
+#include "native/xt/arguments.h"
 #include "print/spool.h"
+#include "print/window.h"
+#include "textedit/create.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
+#include "xm/control/callbacks.h"
+#include "xm/control/from_uid.h"
+#include "xm/dialog/modal.h"
 #include "xm/input/key_hook.h"
+#include "xm/input/keys.h"
+#include "xm/input/mouse.h"
+#include "xm/menu/menus.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
+#include "xm/window/utilities.h"
 #include "xm/window/widget_query.h"
 #include "zeb/app.h"
 #include "zeb/attr.h"
+#include "zeb/ctl.h"
 #include "zeb/dm.h"
+#include "zeb/dwin.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
+#include "zeb/font.h"
 #include "zeb/memory.h"
+#include "zeb/palette.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
+#include "zeb/win.h"
 
 namespace {
 
@@ -50,24 +75,18 @@ void pending_box(const char* kind, const char* format, va_list args, bool always
 
 extern "C" {
 
-ZEB_API zeb::AppConfigCopy _GS{};
-ZEB_API _XDisplay* zeb_display = nullptr;
-ZEB_API BOOLEAN zeb_initialized = FALSE;
-ZEB_API BOOLEAN zeb_mb_aware = FALSE;
-
-ZEB_API WINDOW xm_screen_win = nullptr;
-ZEB_API WINDOW xm_task_win = nullptr;
-ZEB_API long MWM_RESIZE_WIDTH = 10;
-ZEB_API long MWM_BORDER_WIDTH = 5;
-ZEB_API long MWM_TITLE_HEIGHT = 18;
-ZEB_API long task_menu_height = 0;
-
 ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
-ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
-
-ZEB_API void zebk_vobj_set_title(WINDOW, const char*) {}
+// Task and top-level windows: the shell's title.
+ZEB_API void zebk_vobj_set_title(WINDOW win, const char* title)
+{
+    if (!zeb::live::contains(win, zeb::live::Kind::window) || title == nullptr)
+        return;
+    const zeb::WindowRecord& w = *zeb::record(win);
+    if ((zeb::kind_proper(w) & (WK_TASK | WK_TOPLEVEL)) != 0 && w.outer_widget != nullptr)
+        zeb::xt::set(w.outer_widget, zeb::xt::Resource<String>{"title"}, const_cast<char*>(title));
+}
 
 ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
 {
@@ -109,6 +128,70 @@ ZEB_API long zebvi_res_find_str(long, char*, long)
     return -1;
 }
 
+ZEB_API void zebk_app_process_pending_events(void)
+{
+    while (zeb_context != nullptr && XtAppPending(zeb_context) != 0)
+        XtAppProcessEvent(zeb_context, XtIMAll);
+}
+
+ZEB_API void zebk_win_set_doc_title(WINDOW win, const char* title)
+{
+    zebk_vobj_set_title(win, title);
+}
+
+ZEB_API void zebk_vobj_get_client_rect(WINDOW win, RECT* rect)
+{
+    if (rect == nullptr)
+        return;
+    *rect = RECT{};
+    if (zeb::live::contains(win, zeb::live::Kind::window)) {
+        rect->bottom = zeb::record(win)->client_height;
+        rect->right = zeb::record(win)->client_width;
+    }
+}
+
+ZEB_API void zebk_rect_to_pixels(RECT* rect, int units)
+{
+    if (rect == nullptr || units != 2)
+        return;
+    rect->left = static_cast<short>((rect->left * 6 + 2) / 4);
+    rect->right = static_cast<short>((rect->right * 6 + 2) / 4);
+    rect->top = static_cast<short>((rect->top * 13 + 4) / 8);
+    rect->bottom = static_cast<short>((rect->bottom * 13 + 4) / 8);
+}
+
+ZEB_API void zebk_win_set_ctl_colors(WINDOW, const COLOR_PAIR*, BOOLEAN) {}
+ZEB_API void zebk_win_set_ctl_font(WINDOW, FONT) {}
+ZEB_API void zebk_win_process_modal(WINDOW) {}
+
+ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
+{
+    return nullptr;
+}
+
+ZEB_API void zebk_init_password(void) {}
+ZEB_API void zebk_dwin_invalidate_rect(WINDOW, const RECT*) {}
+
+ZEB_API BOOLEAN zebv_res_open(const char*)
+{
+    return TRUE;
+}
+
+ZEB_API BOOLEAN zebk_res_init(const char*)
+{
+    return TRUE;
+}
+
+ZEB_API FONT zebv_font_create(void)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_font_set_win(FONT, WINDOW) {}
+ZEB_API void zebv_palet_destroy(PALETTE) {}
+
+ZEB_API Widget xm_dlg_parent = nullptr;
+
 ZEB_API void zebv_dm_post_warning_va(const char* format, ...)
 {
     va_list args;
@@ -139,8 +222,6 @@ namespace zeb {
 
 KeyHook key_hook_p = nullptr;
 XEventHook event_hook_p = nullptr;
-int zeb_current_screen_handle = 0;
-int zeb_multi_head_attribute_count = -1;
 
 int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
 {
@@ -152,53 +233,205 @@ _XGC* zebki_dwin_get_draw_gc(WINDOW)
     return nullptr;
 }
 
-bool describe_current_screen(ScreenFacts&)
+Stipples default_stipples{};
+Stipples* zeb_current_stipples = nullptr;
+_XGC* zeb_draw_gc = nullptr;
+_XGC* zeb_copy_gc = nullptr;
+_XGC* zeb_caret_gc = nullptr;
+ScreenColorInfo* zeb_current_screen_color_info = nullptr;
+
+void zebki_dwin_draw_init()
 {
-    return false;
+    zeb_current_stipples = &default_stipples;
 }
 
-XResourceId widget_window(WidgetRef)
+void zebki_dwin_create_gc(int screen_number, _XGC** draw_gc, _XGC** copy_gc)
 {
-    return 0;
+    Window root = RootWindow(zeb_display, screen_number);
+    *draw_gc = XCreateGC(zeb_display, root, 0, nullptr);
+    *copy_gc = XCreateGC(zeb_display, root, 0, nullptr);
 }
 
-bool widget_background(WidgetRef, Rgb16&)
+void zebki_dwin_free_gc(_XGC* gc)
 {
-    return false;
+    if (gc != nullptr)
+        XFreeGC(zeb_display, gc);
 }
 
-long measure_probe_widget(ProbeWidget, const char*, std::span<const ProbeSetting>)
+Stipples* zebki_dwin_init_stipples(int, Stipples* stipples)
 {
-    return -1;
+    return stipples != nullptr ? stipples
+                               : static_cast<Stipples*>(zebv_mem_zalloc(sizeof(Stipples)));
 }
 
-void zebxi_set_screen_from_window(WINDOW) {}
+void zebki_dwin_tools_init(WINDOW) {}
+void zebxi_init_caret_gc() {}
 
-int zebxi_set_screen_from_handle(int)
+void zebki_caret_init(Caret& caret)
 {
-    return 0;
+    caret = Caret{};
+    caret.hide_bits = 1;
 }
 
-int zebxi_set_window_creation_screen(int)
-{
-    return 0;
-}
-
-int zebxi_screen_handle_of_window(WINDOW)
-{
-    return 0;
-}
-
-void zebxi_set_multihead_attributes_from_handle(int) {}
-
-int zebxi_multih_get_num_screens()
-{
-    return 0;
-}
-
-int* zebxi_multih_get_screen_handles()
+RegionRef zebki_region_create_huge()
 {
     return nullptr;
 }
+
+ScreenColorInfo* zebki_get_new_screen_color_info()
+{
+    return nullptr;
+}
+
+PALETTE* zebv_get_default_palette_ptr()
+{
+    static PALETTE slot = nullptr;
+    return &slot;
+}
+
+void palette_clear_permanent(PALETTE) {}
+
+void zebki_init_event_queue() {}
+
+void zebxi_wait_for_next_event()
+{
+    XEvent event;
+    XtAppNextEvent(zeb_context, &event);
+    XPutBackEvent(zeb_display, &event);
+}
+
+void zebki_menu_select_cb(Widget, XtPointer, XtPointer) {}
+
+Widget zebxi_menu_init_rid(WINDOW, Widget, short)
+{
+    return nullptr;
+}
+
+Widget zebxi_menu_init_mip(WINDOW, Widget, MENU_ITEM*)
+{
+    return nullptr;
+}
+
+void zebxi_menu_create(Widget, XtPointer, XtPointer) {}
+
+int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
+{
+    return 0;
+}
+
+int zebxi_create_travs_ctl_cb(Widget, XtPointer, XtPointer)
+{
+    return 0;
+}
+
+void zebxi_kbd_traversal(Widget, XtPointer, XtPointer) {}
+void zebxi_create_special_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_create_password_ctl_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
+void zebxi_key_action(Widget, XEvent*, String*, Cardinal*) {}
+void zebxi_ctl_key_action(Widget, XEvent*, String*, Cardinal*) {}
+void zebxi_set_event_handlers(WINDOW) {}
+
+// Only E_CREATE, straight to the handler.
+void zebxi_send_initial_events(WINDOW win, long)
+{
+    if (!live::contains(win, live::Kind::window) || record(win)->handler == nullptr)
+        return;
+    EVENT event{};
+    event.type = E_CREATE;
+    record(win)->handler(win, &event);
+}
+
+int zebxi_get_double_time()
+{
+    return 500;
+}
+
+int zebki_cursor_install(XResourceId, int)
+{
+    return 0;
+}
+
+void zebx_app_modify_menu_cnt(int) {}
+
+// Answers at once whether the window manager has reparented the shell.
+BOOLEAN zebx_win_wait_for_WM_decorations(WINDOW win)
+{
+    if (!live::contains(win, live::Kind::window) || record(win)->outer_widget == nullptr)
+        return FALSE;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(zeb_display, XtWindow(record(win)->outer_widget), &root, &parent, &children,
+                   &count) == 0)
+        return FALSE;
+    XFree(children);
+    return parent != root ? TRUE : FALSE;
+}
+
+void zebx_win_set_menu_font(WINDOW, FONT) {}
+
+void zebx_win_set_menu(WINDOW win, WidgetRef menubar)
+{
+    if (live::contains(win, live::Kind::window))
+        record(win)->part.window.menubar = menubar;
+}
+
+// The geometry of the shell's ancestor that is a child of the root window.
+BOOLEAN zebx_shell_get_outer_rect(WidgetRef shell, short* x, short* y, short* width, short* height)
+{
+    if (shell == nullptr || XtIsShell(shell) == False || XtIsRealized(shell) == False)
+        return FALSE;
+    Display* display = XtDisplay(shell);
+    Window window = XtWindow(shell);
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
+            break;
+        XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        window = parent;
+    }
+    Window root = 0;
+    int gx = 0;
+    int gy = 0;
+    unsigned int gw = 0;
+    unsigned int gh = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    XGetGeometry(display, window, &root, &gx, &gy, &gw, &gh, &border, &depth);
+    *x = static_cast<short>(gx);
+    *y = static_cast<short>(gy);
+    *width = static_cast<short>(gw);
+    *height = static_cast<short>(gh);
+    return TRUE;
+}
+
+long zebvo_tx_create_def(win_def*, WINDOW, void*)
+{
+    return 0;
+}
+
+PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const char*)
+{
+    return nullptr;
+}
+
+void zebxi_dlg_init() {}
+
+Widget zebxi_dlg_init_parent(int)
+{
+    return nullptr;
+}
+
+void zebxi_create_dlg_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_motif_dlg_button_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_dlg_modal_initialize(Widget) {}
+void zebxi_dlg_modal_terminate() {}
 
 }  // namespace zeb

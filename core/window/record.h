@@ -64,6 +64,11 @@ struct ControlPart {
 
 struct PrintWindow;  // the PostScript driver's state of one print window
 
+// The zeroed block that every window record but the tree view's state owns beside it.
+struct SideBlock {
+    PALETTE palette;  // the window's own palette, NULL when it has none
+};
+
 struct WindowRecord {
     WINDOW_HEAD head;  // magic, kind, creation flags, parent, application data
     EVENT_HANDLER handler;
@@ -119,6 +124,9 @@ struct WindowRecord {
     short picture_origin_y;
     XResourceId pixmap;
     WindowRecord* child_list;
+    // The link that points at this record in its list: the head, or the previous record's
+    // next field; NULL while it is in none. It takes the record out without a walk.
+    WindowRecord** list_link;
 };
 
 // The kind proper, without the marks added after creation.

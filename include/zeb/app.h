@@ -1,5 +1,5 @@
 /* Application state of the portable layer, the default drawing tools and helpers over view
-   objects. */
+   objects; start-up of the application. */
 #ifndef ZEB_APP_H
 #define ZEB_APP_H
 
@@ -37,6 +37,66 @@ ZEB_API void zebv_vobj_set_title(WINDOW win, const char* title);
 ZEB_API WINDOW zebv_scr_get_focus_topwin(void);
 /* Starts a web browser on the address; FALSE for NULL or when it cannot be started. */
 ZEB_API BOOLEAN zebv_scr_launch_browser(const char* address);
+
+/* Main loop */
+
+/* Dispatches every event that is pending, and returns when none is left. */
+ZEB_API void zebk_app_process_pending_events(void);
+
+/* Start-up */
+
+/* What the application tells the toolkit at start-up; read only during zebk_app_create. */
+typedef struct APP_CONFIG {
+    short menubar_id;       /* resource id of the task window's menu bar */
+    short about_id;         /* resource id of the about box; 0 for the standard one (9050) */
+    const char* app_name;   /* X class, UID file base name and shell name; not NULL or empty */
+    const char* base_name;  /* the application title of window titles; NULL: the program's
+                               file name */
+    const char* task_title; /* title of the task window */
+} APP_CONFIG;
+
+ZEB_STATIC_ASSERT(sizeof(APP_CONFIG) == 32, "APP_CONFIG layout");
+
+/* Starts the toolkit: opens the display and the application's UID file, creates the task
+   window, whose handler receives the application data as the window's data, and runs the
+   event loop. It never returns; the process ends when the task window is destroyed. Every
+   failure on the way is a fatal message. Calling it again from inside the loop is fatal. */
+ZEB_API void zebk_app_create(int argc, char** argv, void* app_data, EVENT_HANDLER task_handler,
+                             const APP_CONFIG* config);
+
+/* The application's icons and cursors. An icon is {height, width, bitmap}; a cursor adds its
+   hot spot; bitmaps are XBM data, rows padded to whole bytes, least significant bit leftmost.
+   The mask of cursor n is the cursor entry n + 1000, when there is one. */
+typedef struct XRES_ICON {
+    int height;
+    int width;
+    const unsigned char* bits;
+} XRES_ICON;
+
+typedef struct XRES_CURSOR {
+    int height;
+    int width;
+    int hot_x;
+    int hot_y;
+    const unsigned char* bits;
+} XRES_CURSOR;
+
+/* One entry of the table: name "ICON" (value an XRES_ICON) or "CURSOR" (an XRES_CURSOR). The
+   table ends with an entry whose name is NULL or empty. */
+typedef struct XRES_ENTRY {
+    const char* name;
+    int id;
+    void* value;
+} XRES_ENTRY;
+
+/* The application's table of icons and cursors, asked for once at start-up; the table and
+   what it points to must live as long as the process. An application supplies its table by
+   defining a function of this name; the toolkit's own answers NULL, which means no table. */
+ZEB_API XRES_ENTRY* zeb_xres_create_table(void);
+/* Fill the value records of an application that builds its table. */
+ZEB_API void zeb_xres_build_icon(XRES_ICON* icon, int height, int width, const unsigned char* bits);
+ZEB_API void zeb_xres_build_cursor(XRES_CURSOR* cursor, int height, int width, int hot_x, int hot_y,
+                                   const unsigned char* bits);
 
 ZEB_END_DECLS
 

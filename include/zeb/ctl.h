@@ -3,12 +3,19 @@
 #define ZEB_CTL_H
 
 #include "zeb/types.h"
+#include "zeb/windef.h"
 
 ZEB_BEGIN_DECLS
 
 /* Selects the characters from start to end of an edit field or combo box and gives it the
    keyboard focus. */
 ZEB_API void zebk_ctl_set_text_sel(WINDOW ctl, long start, long end);
+
+/* Creates the control of a definition entry in a top-level, child or dialog window; NULL when
+   it cannot be made. */
+ZEB_API WINDOW zebk_ctl_create_def(win_def* def, WINDOW parent, void* app_data);
+/* At start-up: loads the fill character of password edits. */
+ZEB_API void zebk_init_password(void);
 
 ZEB_END_DECLS
 

@@ -9,6 +9,8 @@ ZEB_BEGIN_DECLS
 /* The default palette, created on first use and owned by the toolkit; NULL when it cannot be
    created (reported). */
 ZEB_API PALETTE zebv_palet_default(void);
+/* Destroys a palette once nothing refers to it any more; a permanent palette stays. */
+ZEB_API void zebv_palet_destroy(PALETTE palette);
 
 ZEB_END_DECLS
 

@@ -11,7 +11,7 @@
 #include "core/window/record.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
-#include "native/screen/multi_screen.h"
+#include "native/screen/screen.h"
 #include "print/spool.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"

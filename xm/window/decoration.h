@@ -2,7 +2,7 @@
 // the height of the task window's menu bar.
 #pragma once
 
-#include "zeb/export.h"
+#include "zeb/types.h"
 
 extern "C" {
 
@@ -11,3 +11,23 @@ extern ZEB_API long MWM_BORDER_WIDTH;  // border of windows that cannot be resiz
 extern ZEB_API long MWM_TITLE_HEIGHT;  // title bar; 18
 extern ZEB_API long task_menu_height;  // 0 until the task window has its menu bar
 }
+
+namespace zeb {
+
+// Measures the frame that the window manager put around a mapped top-level or task window:
+// the resize width when the window can be resized, else the border width, and the title
+// height. Each is measured once per process; other windows and known sizes are left alone.
+void zebxi_get_WM_decoration_sizes(WINDOW win);
+// Whether the width that a window of this resizability needs has been measured.
+bool decoration_known(bool resizable);
+
+// Where a placed top-level window's shell goes so that its client area lands at the
+// position asked for.
+struct ShellPosition {
+    int x;
+    int y;
+};
+ShellPosition placed_shell_position(const RECT& outer, bool resizable, bool with_menubar,
+                                    bool titled);
+
+}  // namespace zeb

@@ -8,3 +8,12 @@ extern "C" {
 extern ZEB_API WINDOW xm_screen_win;  // NULL until window initialisation creates it
 extern ZEB_API WINDOW xm_task_win;
 }
+
+namespace zeb {
+
+// The least width of the task window's menu bar, from the task window's title.
+int task_menu_min_width(const char* title);
+// Where the task window's shell goes: centred across the screen at the top.
+int task_window_x(int screen_width, int menu_width, int min_width);
+
+}  // namespace zeb
