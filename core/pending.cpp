@@ -21,6 +21,7 @@
 #include "zeb/errtxt.h"
 #include "zeb/memory.h"
 #include "zeb/registry.h"
+#include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
 
@@ -35,9 +36,6 @@ PendingHandler pending_handlers[16];
 int pending_handler_count = 0;
 MSG_ID pending_last_id = 0;
 
-const void* pending_objects[32];
-int pending_object_count = 0;
-
 char pending_errtxt_name[256] = "ERRCODES.TXT";
 char pending_debug_name[256] = "debug";
 
@@ -46,7 +44,6 @@ void pending_copy_name(char (&to)[256], const char* from, const char* fallback)
     std::snprintf(to, sizeof to, "%s", from != nullptr ? from : fallback);
 }
 
-char pending_str_buffer[100];
 bool pending_match(const char* text, const char* pattern, bool case_sensitive)
 {
     for (;; ++text, ++pattern) {
@@ -71,13 +68,6 @@ bool pending_match(const char* text, const char* pattern, bool case_sensitive)
         if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
             return false;
     }
-}
-
-// The bytes of the character at text, by the C library; an undecodable byte stands alone.
-long pending_char_bytes(const char* text, long room)
-{
-    const int bytes = std::mblen(text, static_cast<std::size_t>(room < 16 ? room : 16));
-    return bytes > 0 ? bytes : 1;
 }
 
 }  // namespace
@@ -153,42 +143,6 @@ ZEB_API int zebv_errmsg_get_sev_id(const ZEB_ERRMSG* message)
     return message != nullptr && message->self == message ? message->severity : SEV_FATAL;
 }
 
-ZEB_API int zebv_str_compare_n_char(const char* a, const char* b, long n)
-{
-    const int limit = static_cast<int>(n);
-    return limit <= 0 ? 0 : std::strncmp(a, b, static_cast<std::size_t>(limit));
-}
-
-ZEB_API int zebv_str_collate(const char* a, const char* b)
-{
-    return std::strcoll(a, b);
-}
-
-ZEB_API int zebv_str_collate_ignoring_case(const char* a, const char* b)
-{
-    for (;; ++a, ++b) {
-        const int x = std::tolower(static_cast<unsigned char>(*a));
-        const int y = std::tolower(static_cast<unsigned char>(*b));
-        if (x == 0)
-            return y == 0 ? 0 : -1;
-        if (x != y)
-            return x - y;
-    }
-}
-
-ZEB_API char* zebv_str_getstr(long, char* buffer, long size, const char* fallback)
-{
-    if (buffer == nullptr) {
-        buffer = pending_str_buffer;
-        size = sizeof pending_str_buffer;
-    }
-    if (size <= 0)
-        return buffer;
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%s",
-                  fallback != nullptr ? fallback : "");
-    return buffer;
-}
-
 // Appends to "debug" in the current directory, only when that file exists.
 ZEB_API void zebv_debug_printf_va(const char* format, ...)
 {
@@ -205,89 +159,6 @@ ZEB_API void zebv_debug_printf_va(const char* format, ...)
     va_end(args);
     std::fputc('\n', file);
     std::fclose(file);
-}
-
-ZEB_API BOOLEAN zebv_str_match(const char* text, const char* pattern, BOOLEAN case_sensitive)
-{
-    if (text == nullptr || pattern == nullptr)
-        return text == pattern;
-    return pending_match(text, pattern, case_sensitive != 0);
-}
-
-ZEB_API char* zebv_str_find_token(const char* text, const char* delimiters, long* length)
-{
-    *length = 0;
-    if (text == nullptr || delimiters == nullptr || *text == '\0')
-        return nullptr;
-    const char* start = text + std::strspn(text, delimiters);
-    *length = static_cast<long>(std::strcspn(start, delimiters));
-    return const_cast<char*>(start);
-}
-ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes)
-{
-    long count = 0;
-    long used = 0;
-    while (text != nullptr && used < size && text[used] != '\0') {
-        const long next = pending_char_bytes(text + used, size - used);
-        if (used + next > size)
-            break;
-        used += next;
-        ++count;
-    }
-    if (bytes != nullptr)
-        *bytes = used;
-    return count;
-}
-
-ZEB_API long zebv_str_get_char_count(const char* text)
-{
-    long bytes = 0;
-    return text != nullptr ? zebv_str_get_n_char_count(text, 0x7FFFFFFF, &bytes) : 0;
-}
-
-ZEB_API long zebv_str_get_n_char_size(const char* text, long n)
-{
-    long used = 0;
-    for (long i = 0; text != nullptr && i < n && text[used] != '\0'; ++i)
-        used += pending_char_bytes(text + used, 16);
-    return used;
-}
-
-ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n)
-{
-    if (text != nullptr && text[0] == '\0') {
-        if (out != nullptr)
-            *out = 0;
-        return 1;
-    }
-    return std::mbtowc(out, text, n);
-}
-
-ZEB_API BOOLEAN zebv_any_list_add(void* object)
-{
-    if (object == nullptr || pending_object_count == 32)
-        return FALSE;
-    pending_objects[pending_object_count++] = object;
-    return TRUE;
-}
-
-ZEB_API void zebv_any_list_remove(void* object)
-{
-    for (int i = 0; i < pending_object_count; ++i) {
-        if (pending_objects[i] == object) {
-            pending_objects[i] = pending_objects[--pending_object_count];
-            return;
-        }
-    }
-}
-
-ZEB_API BOOLEAN zebv_vobj_is_valid(const void* object)
-{
-    for (int i = 0; i < pending_object_count; ++i) {
-        if (object != nullptr && pending_objects[i] == object)
-            return TRUE;
-    }
-    return FALSE;
 }
 
 ZEB_API void zebv_errtxt_set_filename(const char* name)
@@ -326,6 +197,48 @@ ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
+
+ZEB_API void zebk_vobj_set_title(WINDOW, const char*) {}
+
+ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
+{
+    if (buffer != nullptr && size > 0)
+        buffer[0] = '\0';
+    return nullptr;
+}
+
+ZEB_API void zebk_vobj_destroy(WINDOW) {}
+
+ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
+{
+    if (out != nullptr)
+        *out = nullptr;
+    return TRUE;
+}
+
+ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
+{
+    return nullptr;
+}
+
+ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
+
+ZEB_API void zebv_font_clear_cache(void) {}
+
+ZEB_API PALETTE zebv_palet_default(void)
+{
+    return nullptr;
+}
+
+ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
+{
+    return FALSE;
+}
+
+ZEB_API long zebvi_res_find_str(long, char*, long)
+{
+    return -1;
+}
 
 }  // extern "C"
 

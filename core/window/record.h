@@ -22,8 +22,9 @@ using RegionRef = _XRegion*;
 using InputContextRef = _XIC*;
 using XResourceId = unsigned long;  // an X window, pixmap or drawable
 
-// Formats an item of an edit, list or list edit; set by the outside interface library.
-using FormatHandler = long (*)(WINDOW win, void* data, long from, long to, long format_data);
+// Formats an item of an edit, list or list edit; set by the outside interface library. It may
+// move the two selection positions, and answers a replacement text, NULL or -1.
+using FormatHandler = long (*)(WINDOW win, void* data, long* first, long* second, long format_data);
 
 // Where the caret is and why it is hidden; on screen exactly when no hide bit is set.
 struct Caret {
@@ -124,6 +125,12 @@ struct WindowRecord {
 constexpr long kind_proper(const WindowRecord& w)
 {
     return w.head.kind & ~WK_MARKS;
+}
+
+// The type that the window's rules go by: a text edit counts as WC_TEXTEDIT whatever its type.
+constexpr int effective_type(const WindowRecord& w)
+{
+    return (w.head.kind & WK_TEXTEDIT) != 0 ? WC_TEXTEDIT : w.type;
 }
 
 inline WindowRecord* record(WINDOW win)

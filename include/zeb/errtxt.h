@@ -1,4 +1,5 @@
 /* Message texts, the debug file and file attributes. */
+/* Message texts and the debug file. */
 #ifndef ZEB_ERRTXT_H
 #define ZEB_ERRTXT_H
 
@@ -23,6 +24,8 @@ ZEB_API const char* zebv_errtxt_get_filename(void);
 ZEB_API void zebv_debug_set_filename(const char* name);
 /* The debug file name, owned by the toolkit until the next change. */
 ZEB_API const char* zebv_debug_get_filename(void);
+/* Writes one formatted line to the debug file, and only when that file already exists. */
+ZEB_API void zebv_debug_printf_va(const char* format, ...);
 
 ZEB_END_DECLS
 

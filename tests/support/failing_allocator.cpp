@@ -12,6 +12,7 @@ namespace zeb::test {
 namespace {
 
 long countdown = 0;
+long requested = 0;
 bool failed = false;
 
 // Kept with the standard allocator, so that the accounting never counts itself.
@@ -23,6 +24,7 @@ std::unordered_set<void*>& blocks()
 
 bool refuse()
 {
+    ++requested;
     if (countdown > 0 && --countdown == 0) {
         failed = true;
         return true;
@@ -77,12 +79,23 @@ void install_failing_allocator()
 void fail_allocation(long n)
 {
     countdown = n;
+    requested = 0;
     failed = false;
 }
 
 bool allocation_failed()
 {
     return failed;
+}
+
+bool holds_block(const void* block)
+{
+    return blocks().count(const_cast<void*>(block)) != 0;
+}
+
+long allocations_requested()
+{
+    return requested;
 }
 
 long blocks_in_use()

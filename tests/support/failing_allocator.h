@@ -15,6 +15,10 @@ void fail_allocation(long n);
 bool allocation_failed();
 // Blocks handed out and not yet freed.
 long blocks_in_use();
+// Whether the block was handed out and not yet freed.
+bool holds_block(const void* block);
+// Allocations asked for since the last fail_allocation, the failed one included.
+long allocations_requested();
 
 // Runs the scenario with its first allocation failing, then its second, and so on, until a run
 // passes without reaching the chosen allocation. The scenario checks its own results, asking

@@ -35,12 +35,12 @@ public:
         record_.client_widget = kClientWidget;
         record_.outer_widget = kShellWidget;
         if (registered_)
-            zebv_any_list_add(&record_);
+            zebv_any_list_add(zeb::handle(&record_));
     }
     ~FakeWindow()
     {
         if (registered_)
-            zebv_any_list_remove(&record_);
+            zebv_any_list_remove(zeb::handle(&record_));
     }
     FakeWindow(const FakeWindow&) = delete;
     FakeWindow& operator=(const FakeWindow&) = delete;

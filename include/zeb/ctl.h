@@ -1,0 +1,15 @@
+/* Native control operations. */
+#ifndef ZEB_CTL_H
+#define ZEB_CTL_H
+
+#include "zeb/types.h"
+
+ZEB_BEGIN_DECLS
+
+/* Selects the characters from start to end of an edit field or combo box and gives it the
+   keyboard focus. */
+ZEB_API void zebk_ctl_set_text_sel(WINDOW ctl, long start, long end);
+
+ZEB_END_DECLS
+
+#endif
