@@ -6,24 +6,33 @@
 #include <cstring>
 #include <cwchar>
 
+#include "core/memory/live.h"
+#include "core/window/record.h"
 #include "native/draw/gc.h"
-#include "native/event/event_hook.h"
 #include "native/screen/multi_screen.h"
 #include "native/screen/screen_facts.h"
+#include "native/window/helpers.h"
 #include "print/spool.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
 #include "xm/input/key_hook.h"
+#include "xm/input/mouse.h"
 #include "xm/window/decoration.h"
+#include "xm/window/destroy.h"
 #include "xm/window/task_window.h"
 #include "xm/window/widget_query.h"
+#include "zeb/ctl.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
+#include "zeb/font.h"
 #include "zeb/memory.h"
+#include "zeb/notebk.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
+#include "zeb/tx.h"
+#include "zeb/win.h"
 
 namespace {
 
@@ -183,6 +192,8 @@ ZEB_API const char* zebv_debug_get_filename(void)
 
 ZEB_API zeb::AppConfigCopy _GS{};
 ZEB_API _XDisplay* zeb_display = nullptr;
+ZEB_API _WidgetRec* zeb_top = nullptr;
+ZEB_API _XtAppStruct* zeb_context = nullptr;
 ZEB_API BOOLEAN zeb_initialized = FALSE;
 ZEB_API BOOLEAN zeb_mb_aware = FALSE;
 
@@ -240,12 +251,66 @@ ZEB_API long zebvi_res_find_str(long, char*, long)
     return -1;
 }
 
+ZEB_API void zebv_errfrm_app_created(void) {}
+
+ZEB_API void zebv_errmsg_flush_msg(void) {}
+
+ZEB_API void zebv_errfrm_unmark_API(void) {}
+
+ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
+
+ZEB_API void zebk_win_set_event_mask(WINDOW win, long mask)
+{
+    if (zeb::live::contains(win, zeb::live::Kind::window))
+        zeb::record(win)->event_mask = mask;
+}
+
+ZEB_API win_def* zebv_res_get_win_def(long)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_res_free_win_def(win_def* entries)
+{
+    zebv_mem_free(entries);
+}
+
+ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
+{
+    return 0;
+}
+
+ZEB_API WINDOW zebk_win_create_def(win_def*, WINDOW, long, EVENT_HANDLER, void*)
+{
+    return nullptr;
+}
+
+ZEB_API BOOLEAN zebv_font_is_valid(FONT)
+{
+    return FALSE;
+}
+
+ZEB_API void zebv_font_destroy(FONT) {}
+
+ZEB_API long zebv_font_get_style(FONT)
+{
+    return 0;
+}
+
+ZEB_API void zebv_font_map(FONT, WINDOW) {}
+
+ZEB_API void zebk_win_set_ctl_font(WINDOW, FONT) {}
+
+ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
+{
+    return nullptr;
+}
+
 }  // extern "C"
 
 namespace zeb {
 
 KeyHook key_hook_p = nullptr;
-XEventHook event_hook_p = nullptr;
 int zeb_current_screen_handle = 0;
 int zeb_multi_head_attribute_count = -1;
 
@@ -307,5 +372,33 @@ int* zebxi_multih_get_screen_handles()
 {
     return nullptr;
 }
+
+void zebxi_set_default_screen() {}
+
+BOOLEAN zebxi_any_is_valid(const void* object)
+{
+    if (!live::contains(object, live::Kind::window))
+        return FALSE;
+    const auto* w = static_cast<const WindowRecord*>(object);
+    if (w->head.magic != WINDOW_MAGIC)
+        return FALSE;
+    if ((w->head.kind & ~WK_MARKS) != WK_CONTROL)
+        return TRUE;
+    const WINDOW parent = w->head.parent;
+    return live::contains(parent, live::Kind::window) && record(parent)->head.magic == WINDOW_MAGIC
+               ? TRUE
+               : FALSE;
+}
+
+void zebx_task_win_display() {}
+
+BOOLEAN zebxi_wait_cursor_on()
+{
+    return FALSE;
+}
+
+void zebxi_set_wait_cursors(BOOLEAN) {}
+
+void zebx_preDispatch_event_process(_XEvent*) {}
 
 }  // namespace zeb

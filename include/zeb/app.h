@@ -38,6 +38,14 @@ ZEB_API WINDOW zebv_scr_get_focus_topwin(void);
 /* Starts a web browser on the address; FALSE for NULL or when it cannot be started. */
 ZEB_API BOOLEAN zebv_scr_launch_browser(const char* address);
 
+/* Main loop */
+
+/* Processes every pending timer, input and X event, queued toolkit events first, and returns
+   when nothing is pending. */
+ZEB_API void zebk_app_process_pending_events(void);
+/* Rings the display's bell. */
+ZEB_API void zebk_scr_beep(void);
+
 ZEB_END_DECLS
 
 #endif

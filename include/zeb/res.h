@@ -3,6 +3,7 @@
 #define ZEB_RES_H
 
 #include "zeb/types.h"
+#include "zeb/windef.h"
 
 ZEB_BEGIN_DECLS
 
@@ -10,6 +11,12 @@ ZEB_BEGIN_DECLS
    characters that fit into size bytes, as zebv_str_copy_n_size does, and returns what that
    returns. Reports nothing; -1 when there is no such string or the resources are not open. */
 ZEB_API long zebvi_res_find_str(long id, char* buffer, long size);
+
+/* The definition array of a window resource, its text edit fonts resolved; freed with
+   zebv_res_free_win_def. NULL when the resource cannot be read. */
+ZEB_API win_def* zebv_res_get_win_def(long id);
+/* Frees a definition array with everything its entries own. */
+ZEB_API void zebv_res_free_win_def(win_def* entries);
 
 ZEB_END_DECLS
 

@@ -22,6 +22,8 @@ extern int zeb_multi_head_attribute_count;
 // single-screen mode, where the answer is 0.
 void zebxi_set_screen_from_window(WINDOW win);
 int zebxi_set_screen_from_handle(int handle);
+// Makes screen 1 current; nothing in single-screen mode.
+void zebxi_set_default_screen();
 // Makes new windows be created on the screen; the answer is the previous creation screen, or
 // 0 for a handle out of range, which changes nothing.
 int zebxi_set_window_creation_screen(int handle);

@@ -3,7 +3,9 @@
 
 #include "zeb/types.h"
 
-struct _XDisplay;  // Xlib's Display
+struct _XDisplay;     // Xlib's Display
+struct _WidgetRec;    // Xt's Widget
+struct _XtAppStruct;  // Xt's XtAppContext
 
 namespace zeb {
 
@@ -24,7 +26,9 @@ struct AppConfigCopy {
 extern "C" {
 
 extern ZEB_API zeb::AppConfigCopy _GS;
-extern ZEB_API _XDisplay* zeb_display;   // NULL until start-up opens it
-extern ZEB_API BOOLEAN zeb_initialized;  // set once the Motif layer is initialised
-extern ZEB_API BOOLEAN zeb_mb_aware;     // start-up's copy of the multibyte attribute
+extern ZEB_API _XDisplay* zeb_display;     // NULL until start-up opens it
+extern ZEB_API _WidgetRec* zeb_top;        // the application shell of the current screen
+extern ZEB_API _XtAppStruct* zeb_context;  // the Xt application context
+extern ZEB_API BOOLEAN zeb_initialized;    // set once the Motif layer is initialised
+extern ZEB_API BOOLEAN zeb_mb_aware;       // start-up's copy of the multibyte attribute
 }
