@@ -107,8 +107,11 @@ private:
     win_def* entries_;
 };
 
-// The first answer of the checks that a definition must pass, 0 when all pass.
-MSG_ID check_definition(win_def* entries, WINDOW parent)
+}  // namespace
+
+namespace zeb {
+
+MSG_ID fit_definition(win_def* entries, WINDOW parent)
 {
     win_def& window = entries[0];
     switch (placement_under(parent, window.type)) {
@@ -132,15 +135,6 @@ MSG_ID check_definition(win_def* entries, WINDOW parent)
     return 0;
 }
 
-bool font_suits(FONT font)
-{
-    return font == nullptr || zebv_font_is_valid(font) != FALSE;
-}
-
-}  // namespace
-
-namespace zeb {
-
 WINDOW create_resource_window(long resource_id, WINDOW parent, long event_mask,
                               EVENT_HANDLER handler, void* app_data)
 {
@@ -149,7 +143,7 @@ WINDOW create_resource_window(long resource_id, WINDOW parent, long event_mask,
         ZEB_REPORT(nullptr, SEV_ERROR, kFailedToFindResource);
         return nullptr;
     }
-    if (const MSG_ID refused = check_definition(definition.get(), parent)) {
+    if (const MSG_ID refused = fit_definition(definition.get(), parent)) {
         ZEB_REPORT(nullptr, SEV_ERROR, refused);
         return nullptr;
     }
@@ -157,6 +151,15 @@ WINDOW create_resource_window(long resource_id, WINDOW parent, long event_mask,
 }
 
 }  // namespace zeb
+
+namespace {
+
+bool font_suits(FONT font)
+{
+    return font == nullptr || zebv_font_is_valid(font) != FALSE;
+}
+
+}  // namespace
 
 extern "C" {
 

@@ -3,6 +3,7 @@
 
 #include "zeb/event.h"
 #include "zeb/types.h"
+#include "zeb/windef.h"
 
 namespace zeb {
 
@@ -10,5 +11,10 @@ namespace zeb {
 // leaves the error frame's API marks alone on failure: internal callers set none.
 WINDOW create_resource_window(long resource_id, WINDOW parent, long event_mask,
                               EVENT_HANDLER handler, void* app_data);
+
+// Fits a definition array to its parent, turning it into a borderless child under a dialog or
+// a notebook, and checks the flags of the window and its controls. 0, or the id of the first
+// check that fails.
+MSG_ID fit_definition(win_def* entries, WINDOW parent);
 
 }  // namespace zeb

@@ -35,7 +35,7 @@ XtArgVal to_xt_arg(T value)
 // One resource to set, by name and typed value.
 struct XtSetting {
     template <XtValue T>
-    XtSetting(const char* name, T value) : resource(name), value(to_xt_arg(value))
+    XtSetting(const char* name, T typed) : resource(name), value(to_xt_arg(typed))
     {
     }
 
