@@ -144,12 +144,16 @@ long free_own_window(WINDOW win, EVENT*)
 
 TEST_F(Entry, AHandlerMayFreeItsWindow)
 {
-    for (const int type : {E_CHAR, E_DESTROY}) {
-        WINDOW w = make("w", WK_TOPLEVEL, W_DOC, screen, -1);
-        zeb::record(w)->handler = free_own_window;
-        add(w, "a", 0);
-        EXPECT_EQ(send(w, type), 4);
-    }
+    WINDOW w = make("w", WK_TOPLEVEL, W_DOC, screen, -1);
+    zeb::record(w)->handler = free_own_window;
+    EXPECT_EQ(send(w, E_CHAR), 4);
+
+    // Its objects are gone before the handler hears of the destruction.
+    w = make("w", WK_TOPLEVEL, W_DOC, screen, -1);
+    zeb::record(w)->handler = free_own_window;
+    add(w, "a", 0);
+    EXPECT_EQ(send(w, E_DESTROY), 4);
+    EXPECT_EQ(journal, (Journal{"freed", "a:create", "a:destroy", "freed"}));
 }
 
 }  // namespace

@@ -46,13 +46,14 @@ TEST_F(Chains, ApplicationWideObjectsComeFirstThenTheWindowsInChainOrder)
     add(doc, "c", kChar, QEL_AT_END);
     add(doc, "a", kChar, QEL_AT_FRONT);
     add(doc, "size", kSize, QEL_AT_FRONT);
-    add(doc, "unlinked", kChar, kNowhere);
+    const QEL unlinked = add(doc, "unlinked", kChar, kNowhere);
     EXPECT_EQ(journal, (Journal{"app:create", "b:create", "c:create", "a:create", "size:create",
                                 "unlinked:create"}));
 
     const auto from = mark();
     EXPECT_EQ(send(doc, E_CHAR), 7);
     EXPECT_EQ(journal_since(from), (Journal{"app:CHAR", "a:CHAR", "b:CHAR", "c:CHAR", "doc:CHAR"}));
+    zebv_qel_delete(unlinked);
 }
 
 TEST_F(Chains, AnApplicationWideObjectSeesEveryWindowAndMayKeepTheEvent)

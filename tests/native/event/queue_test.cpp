@@ -10,6 +10,8 @@
 #include <X11/Xlib.h>
 
 #include "core/window/record.h"
+#include "native/event/event_hook.h"
+#include "native/event/main_loop.h"
 #include "tests/native/event/xt_shell.h"
 #include "tests/support/errors.h"
 #include "tests/support/window_records.h"
@@ -20,6 +22,10 @@
 namespace {
 
 using zeb::zebki_enqueue_event;
+using zeb::zebxi_MainLoop;
+using zeb::zebxi_process_events_until_pred;
+using zeb::zebxi_process_updates;
+using zeb::zebxi_wait_for_next_event;
 using Journal = std::vector<std::string>;
 
 Journal journal;
@@ -233,6 +239,107 @@ TEST_F(Queue, OnlyWindowsOfTheFourKindsTakeEvents)
                                                   0x00348B47, 0x00348B29, 0x00348B29}));
     zebk_app_process_pending_events();
     EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class MainLoop : public zeb::test::XtShell {
+protected:
+    void SetUp() override
+    {
+        XtShell::SetUp();
+        // What the server says about the new shell is not the cases' business.
+        XSync(display, False);
+        zebk_app_process_pending_events();
+        journal.clear();
+        probe_atom = XInternAtom(display, "ZEB_TEST_PROBE", False);
+        XtAddRawEventHandler(shell, NoEventMask, True, probe_handler, nullptr);
+    }
+
+    void send_probe()
+    {
+        XEvent probe{};
+        probe.xclient.type = ClientMessage;
+        probe.xclient.window = XtWindow(shell);
+        probe.xclient.message_type = probe_atom;
+        probe.xclient.format = 32;
+        XSendEvent(display, XtWindow(shell), False, NoEventMask, &probe);
+        XFlush(display);
+    }
+};
+
+int hook_calls = 0;
+BOOLEAN discard_everything(XEvent*)
+{
+    ++hook_calls;
+    return FALSE;
+}
+
+TEST_F(MainLoop, TheXEventHookMayDiscardEvents)
+{
+    zeb::event_hook_p = discard_everything;
+    send_probe();
+    zebxi_wait_for_next_event();
+    zebk_app_process_pending_events();
+    EXPECT_EQ(hook_calls, 1);
+    EXPECT_TRUE(journal.empty());
+
+    zeb::event_hook_p = nullptr;
+    send_probe();
+    zebxi_wait_for_next_event();
+    zebk_app_process_pending_events();
+    EXPECT_EQ(journal, (Journal{"x event"}));
+}
+
+TEST_F(MainLoop, WaitingLeavesTheEventForTheNextStep)
+{
+    send_probe();
+    zebxi_wait_for_next_event();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_GT(XPending(display), 0);
+    EXPECT_EQ(zebxi_MainLoop(0), 1);
+    EXPECT_EQ(journal, (Journal{"x event"}));
+    EXPECT_EQ(zebxi_MainLoop(0), 0);
+}
+
+BOOLEAN two_seen(void*)
+{
+    return journal.size() >= 2 ? TRUE : FALSE;
+}
+
+TEST_F(MainLoop, StepsRunUntilThePredicateHoldsOrNothingIsPending)
+{
+    for (int i = 0; i < 3; ++i)
+        send_probe();
+    XSync(display, False);
+    EXPECT_EQ(zebxi_process_events_until_pred(two_seen, nullptr), 1);
+    EXPECT_EQ(journal.size(), 2u);
+    journal.clear();
+    EXPECT_EQ(zebxi_process_events_until_pred(two_seen, nullptr), 0);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
+void expose_handler(Widget, XtPointer, XEvent* event, Boolean*)
+{
+    if (event->type == Expose)
+        journal.push_back("expose");
+}
+
+TEST_F(MainLoop, DrainingUpdatesDispatchesExposuresOnly)
+{
+    XtAddEventHandler(shell, ExposureMask, False, expose_handler, nullptr);
+    send_probe();
+    XEvent expose{};
+    expose.xexpose.type = Expose;
+    expose.xexpose.window = XtWindow(shell);
+    XSendEvent(display, XtWindow(shell), False, ExposureMask, &expose);
+    XSendEvent(display, XtWindow(shell), False, ExposureMask, &expose);
+    zebxi_process_updates();
+    EXPECT_EQ(journal, (Journal{"expose", "expose"}));
+    zebk_app_process_pending_events();
+    EXPECT_EQ(journal, (Journal{"expose", "expose", "x event"}));
 }
 
 }  // namespace

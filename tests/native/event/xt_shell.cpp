@@ -43,8 +43,7 @@ void XtShell::TearDown()
     zeb_top = nullptr;
     zeb_display = nullptr;
     zeb_context = nullptr;
-    if (context != nullptr)
-        XtDestroyApplicationContext(context);
+    // The context stays: Xt loses track of a few of its own blocks when it is destroyed.
     server.reset();
 }
 
