@@ -21,7 +21,10 @@
 #include "xm/window/destroy.h"
 #include "xm/window/task_window.h"
 #include "xm/window/widget_query.h"
+#include "zeb/app.h"
+#include "zeb/attr.h"
 #include "zeb/ctl.h"
+#include "zeb/dm.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
@@ -36,159 +39,25 @@
 
 namespace {
 
-struct PendingHandler {
-    ZEB_ERR_HANDLER handler;
-    void* data;
-};
-
-PendingHandler pending_handlers[16];
-int pending_handler_count = 0;
-MSG_ID pending_last_id = 0;
-
-char pending_errtxt_name[256] = "ERRCODES.TXT";
-char pending_debug_name[256] = "debug";
-
-void pending_copy_name(char (&to)[256], const char* from, const char* fallback)
+// The boxes write their text to standard error; with attribute 13008 set the warning and
+// error boxes show the format as it stands, as the real ones do.
+void pending_box(const char* kind, const char* format, va_list args, bool always_format)
 {
-    std::snprintf(to, sizeof to, "%s", from != nullptr ? from : fallback);
-}
-
-bool pending_match(const char* text, const char* pattern, bool case_sensitive)
-{
-    for (;; ++text, ++pattern) {
-        if (*pattern == '\0')
-            return *text == '\0';
-        if (*pattern == '*') {
-            for (const char* rest = text;; ++rest) {
-                if (pending_match(rest, pattern + 1, case_sensitive))
-                    return true;
-                if (*rest == '\0')
-                    return false;
-            }
-        }
-        if (*text == '\0')
-            return false;
-        if (*pattern == '?')
-            continue;
-        if (*pattern == '\\' && *++pattern == '\0')
-            return false;
-        const auto t = static_cast<unsigned char>(*text);
-        const auto p = static_cast<unsigned char>(*pattern);
-        if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
-            return false;
+    std::fprintf(stderr, "zeb %s box: ", kind);
+    if (!always_format && zebk_vobj_get_attr(nullptr, ATTR_MSG_NO_FORMAT) != 0) {
+        std::fputs(format, stderr);
+    } else {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+        std::vfprintf(stderr, format, args);
+#pragma GCC diagnostic pop
     }
+    std::fputc('\n', stderr);
 }
 
 }  // namespace
 
 extern "C" {
-
-ZEB_API void zebv_errfrm_init(errfrm* frame, void* object, unsigned short kind)
-{
-    frame->object = object;
-    frame->kind = kind;
-}
-
-ZEB_API void zebv_errfrm_destroy(errfrm*) {}
-
-ZEB_API void zebv_errmsg_push_handler(ZEB_ERR_HANDLER handler, void* data)
-{
-    if (handler != nullptr && pending_handler_count < 16)
-        pending_handlers[pending_handler_count++] = {handler, data};
-}
-
-ZEB_API void zebv_errmsg_pop_handler(ZEB_ERR_HANDLER handler)
-{
-    for (int i = pending_handler_count - 1; i >= 0; --i) {
-        if (pending_handlers[i].handler == handler) {
-            pending_handler_count = i;
-            return;
-        }
-    }
-}
-
-ZEB_API void zebv_errmsg_dispatch_s(void* object, int severity, MSG_ID id, const char* file,
-                                    unsigned short line, const void* extra)
-{
-    pending_last_id = id;
-    if (severity == 0 || ((id >> 16) & 0xFF) == 0x40)
-        return;
-    ZEB_ERRMSG message{};
-    message.self = &message;
-    message.object = object;
-    message.severity = severity;
-    message.id = id;
-    message.file = file;
-    message.line = line;
-    message.extra = extra;
-    for (int i = pending_handler_count - 1; i >= 0; --i) {
-        if (pending_handlers[i].handler(&message, pending_handlers[i].data) != 0)
-            return;
-    }
-    std::fprintf(stderr, "zeb: message 0x%08lx severity %d at %s:%u\n",
-                 static_cast<unsigned long>(id), severity, file != nullptr ? file : "?", line);
-    if (severity >= SEV_FATAL)
-        std::exit(1);
-}
-
-ZEB_API void zebv_errmsg_dispatch(void* object, int severity, MSG_ID id, const char* file,
-                                  unsigned short line)
-{
-    zebv_errmsg_dispatch_s(object, severity, id, file, line, nullptr);
-}
-
-ZEB_API MSG_ID zebv_errmsg_get_last_msg(void)
-{
-    return pending_last_id;
-}
-
-ZEB_API MSG_ID zebv_errmsg_get_msg_id(const ZEB_ERRMSG* message)
-{
-    return message != nullptr && message->self == message ? message->id : 0;
-}
-
-ZEB_API int zebv_errmsg_get_sev_id(const ZEB_ERRMSG* message)
-{
-    return message != nullptr && message->self == message ? message->severity : SEV_FATAL;
-}
-
-// Appends to "debug" in the current directory, only when that file exists.
-ZEB_API void zebv_debug_printf_va(const char* format, ...)
-{
-    std::FILE* probe = std::fopen("debug", "r");
-    if (probe == nullptr)
-        return;
-    std::fclose(probe);
-    std::FILE* file = std::fopen("debug", "a");
-    if (file == nullptr)
-        return;
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(file, format, args);
-    va_end(args);
-    std::fputc('\n', file);
-    std::fclose(file);
-}
-
-ZEB_API void zebv_errtxt_set_filename(const char* name)
-{
-    pending_copy_name(pending_errtxt_name, name, "ERRCODES.TXT");
-}
-
-ZEB_API const char* zebv_errtxt_get_filename(void)
-{
-    return pending_errtxt_name;
-}
-
-ZEB_API void zebv_debug_set_filename(const char* name)
-{
-    pending_copy_name(pending_debug_name, name, "debug");
-}
-
-ZEB_API const char* zebv_debug_get_filename(void)
-{
-    return pending_debug_name;
-}
 
 ZEB_API zeb::AppConfigCopy _GS{};
 ZEB_API _XDisplay* zeb_display = nullptr;
@@ -251,11 +120,29 @@ ZEB_API long zebvi_res_find_str(long, char*, long)
     return -1;
 }
 
-ZEB_API void zebv_errfrm_app_created(void) {}
+ZEB_API void zebv_dm_post_warning_va(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    pending_box("warning", format, args, false);
+    va_end(args);
+}
 
-ZEB_API void zebv_errmsg_flush_msg(void) {}
+ZEB_API void zebv_dm_post_error_va(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    pending_box("error", format, args, false);
+    va_end(args);
+}
 
-ZEB_API void zebv_errfrm_unmark_API(void) {}
+ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    pending_box("fatal", format, args, true);
+    va_end(args);
+}
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/color/color_table.h"
+#include "core/error/message_text.h"
 #include "core/error/report.h"
 #include "core/memory/allocator.h"
 #include "zeb/color.h"
@@ -92,34 +93,15 @@ const zeb::NamedColor* find_in_table(const char* name)
     return nullptr;
 }
 
-// The application may replace the text; it is used only while it takes no more than one text.
-bool takes_one_text(std::string_view format)
-{
-    int texts = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%')
-            continue;
-        if (++i == format.size())
-            return false;
-        if (format[i] == 's')
-            ++texts;
-        else if (format[i] != '%')
-            return false;
-    }
-    return texts <= 1;
-}
-
+// The application may replace the text, so it is filled as a layout, never used as a format.
 void note_not_found(const char* name)
 {
     char format[100];
     zebv_str_getstr(kColorNotFoundText, format, sizeof format, kColorNotFoundDefault);
-    format[sizeof format - 1] = '\0';
-    const char* checked = takes_one_text(format) ? format : kColorNotFoundDefault;
-    // The format holds at most one "%s" and "%%" besides, as just checked.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    zebv_debug_printf_va(checked, name);
-#pragma GCC diagnostic pop
+    char line[256];
+    zeb::TextBuilder out(line);
+    zeb::fill_layout(out, format, {zeb::text_of(name)});
+    zebv_debug_printf_va("%s", out.c_str());
 }
 
 void store(const Rgb& rgb, short* red, short* green, short* blue)

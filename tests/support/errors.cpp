@@ -6,6 +6,7 @@ namespace zeb::test {
 
 ErrorCapture::ErrorCapture()
 {
+    zebv_errfrm_app_created();
     zebv_errfrm_init(&frame_, nullptr, ERRFRM_KIND_ORDINARY);
     zebv_errmsg_push_handler(&ErrorCapture::take, this);
 }

@@ -13,7 +13,8 @@ struct Seen {
 };
 
 // Takes every message dispatched while it lives, in an error frame of its own, so that no
-// message box and no fatal exit happens. Ids and severities are kept in order.
+// message box and no fatal exit happens. Ids and severities are kept in order. It marks the
+// application as created, as in a running program: before that, every message is fatal.
 class ErrorCapture {
 public:
     ErrorCapture();

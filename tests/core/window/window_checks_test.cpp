@@ -19,6 +19,7 @@ constexpr MSG_ID kInvalidFontHandle = 0x01220003;
 constexpr MSG_ID kIncorrectWindowType = 0x01230001;
 constexpr MSG_ID kFailedToCreateWindow = 0x01520002;
 constexpr MSG_ID kFailedToFindResource = 0x01530003;
+constexpr MSG_ID kApiMarksOutOfSync = 0x01830008;
 
 class WindowChecks : public ::testing::Test {
 protected:
@@ -125,11 +126,18 @@ TEST_F(WindowChecks, DefinitionsBecomeBorderlessChildrenUnderDialogsAndNotebooks
     }
 }
 
-TEST_F(WindowChecks, AMissingResourceIsReported)
+TEST_F(WindowChecks, AMissingResourceIsReportedAndTheCallersMarkGoes)
 {
     zeb::test::ErrorCapture capture;
+    // As a public entry point calls it: the failure takes the entry point's mark away.
+    zebv_errfrm_mark_API("zeb_win_create_res");
     EXPECT_EQ(zebv_win_create_res(31999, doc, -1, nullptr, nullptr), nullptr);
-    EXPECT_EQ(capture.ids(), (std::vector<MSG_ID>{kFailedToFindResource}));
+    // The toolkit's own callers set no mark, and none is taken.
+    EXPECT_EQ(zeb::create_resource_window(31999, doc, -1, nullptr, nullptr), nullptr);
+    // No mark is left to take.
+    zebv_errfrm_unmark_API();
+    EXPECT_EQ(capture.ids(), (std::vector<MSG_ID>{kFailedToFindResource, kFailedToFindResource,
+                                                  kApiMarksOutOfSync}));
 }
 
 TEST_F(WindowChecks, EveryFontOfADefinitionMustBeValid)
