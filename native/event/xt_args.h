@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <type_traits>
 
 #include <X11/Intrinsic.h>
