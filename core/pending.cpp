@@ -10,6 +10,7 @@
 
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
+#include "core/window/record.h"
 #include "native/cursor/cursor.h"
 #include "native/draw/caret.h"
 #include "native/draw/gc.h"
@@ -34,6 +35,7 @@
 #include "xm/input/mouse.h"
 #include "xm/menu/menus.h"
 #include "xm/window/decoration.h"
+#include "xm/window/destroy.h"
 #include "xm/window/task_window.h"
 #include "xm/window/utilities.h"
 #include "xm/window/widget_query.h"
@@ -46,11 +48,13 @@
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
 #include "zeb/memory.h"
+#include "zeb/notebk.h"
 #include "zeb/palette.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
+#include "zeb/tx.h"
 #include "zeb/win.h"
 
 namespace {
@@ -126,12 +130,6 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 ZEB_API long zebvi_res_find_str(long, char*, long)
 {
     return -1;
-}
-
-ZEB_API void zebk_app_process_pending_events(void)
-{
-    while (zeb_context != nullptr && XtAppPending(zeb_context) != 0)
-        XtAppProcessEvent(zeb_context, XtIMAll);
 }
 
 ZEB_API void zebk_win_set_doc_title(WINDOW win, const char* title)
@@ -216,12 +214,53 @@ ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
     va_end(args);
 }
 
+ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
+
+ZEB_API void zebk_win_set_event_mask(WINDOW win, long mask)
+{
+    if (zeb::live::contains(win, zeb::live::Kind::window))
+        zeb::record(win)->event_mask = mask;
+}
+
+ZEB_API win_def* zebv_res_get_win_def(long)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_res_free_win_def(win_def* entries)
+{
+    zebv_mem_free(entries);
+}
+
+ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
+{
+    return 0;
+}
+
+ZEB_API BOOLEAN zebv_font_is_valid(FONT)
+{
+    return FALSE;
+}
+
+ZEB_API void zebv_font_destroy(FONT) {}
+
+ZEB_API long zebv_font_get_style(FONT)
+{
+    return 0;
+}
+
+ZEB_API void zebv_font_map(FONT, WINDOW) {}
+
+ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
+{
+    return nullptr;
+}
+
 }  // extern "C"
 
 namespace zeb {
 
 KeyHook key_hook_p = nullptr;
-XEventHook event_hook_p = nullptr;
 
 int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
 {
@@ -239,7 +278,6 @@ _XGC* zeb_draw_gc = nullptr;
 _XGC* zeb_copy_gc = nullptr;
 _XGC* zeb_caret_gc = nullptr;
 ScreenColorInfo* zeb_current_screen_color_info = nullptr;
-
 void zebki_dwin_draw_init()
 {
     zeb_current_stipples = &default_stipples;
@@ -290,15 +328,6 @@ PALETTE* zebv_get_default_palette_ptr()
 }
 
 void palette_clear_permanent(PALETTE) {}
-
-void zebki_init_event_queue() {}
-
-void zebxi_wait_for_next_event()
-{
-    XEvent event;
-    XtAppNextEvent(zeb_context, &event);
-    XPutBackEvent(zeb_display, &event);
-}
 
 void zebki_menu_select_cb(Widget, XtPointer, XtPointer) {}
 
@@ -433,5 +462,31 @@ void zebxi_create_dlg_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_motif_dlg_button_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_dlg_modal_initialize(Widget) {}
 void zebxi_dlg_modal_terminate() {}
+
+BOOLEAN zebxi_any_is_valid(const void* object)
+{
+    if (!live::contains(object, live::Kind::window))
+        return FALSE;
+    const auto* w = static_cast<const WindowRecord*>(object);
+    if (w->head.magic != WINDOW_MAGIC)
+        return FALSE;
+    if ((w->head.kind & ~WK_MARKS) != WK_CONTROL)
+        return TRUE;
+    const WINDOW parent = w->head.parent;
+    return live::contains(parent, live::Kind::window) && record(parent)->head.magic == WINDOW_MAGIC
+               ? TRUE
+               : FALSE;
+}
+
+void zebx_task_win_display() {}
+
+BOOLEAN zebxi_wait_cursor_on()
+{
+    return FALSE;
+}
+
+void zebxi_set_wait_cursors(BOOLEAN) {}
+
+void zebx_preDispatch_event_process(_XEvent*) {}
 
 }  // namespace zeb

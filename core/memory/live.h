@@ -17,6 +17,7 @@ enum class Kind : unsigned char {
     print_window,
     txedit,
     help_window,
+    qel,
 };
 
 // Records a new record; false when memory is exhausted (the caller reports it).

@@ -40,8 +40,11 @@ ZEB_API BOOLEAN zebv_scr_launch_browser(const char* address);
 
 /* Main loop */
 
-/* Dispatches every event that is pending, and returns when none is left. */
+/* Processes every pending timer, input and X event, queued toolkit events first, and returns
+   when nothing is pending. */
 ZEB_API void zebk_app_process_pending_events(void);
+/* Rings the display's bell. */
+ZEB_API void zebk_scr_beep(void);
 
 /* Start-up */
 

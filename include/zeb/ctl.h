@@ -1,4 +1,4 @@
-/* Native control operations. */
+/* Control operations. */
 #ifndef ZEB_CTL_H
 #define ZEB_CTL_H
 
@@ -16,6 +16,9 @@ ZEB_API void zebk_ctl_set_text_sel(WINDOW ctl, long start, long end);
 ZEB_API WINDOW zebk_ctl_create_def(win_def* def, WINDOW parent, void* app_data);
 /* At start-up: loads the fill character of password edits. */
 ZEB_API void zebk_init_password(void);
+/* 0 when the creation flags suit the control type, else 0x01520004 ("Failed to create
+   control"). Nothing is dispatched. */
+ZEB_API MSG_ID zebv_ctl_check_flags(int type, long flags);
 
 ZEB_END_DECLS
 

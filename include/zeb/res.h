@@ -3,6 +3,7 @@
 #define ZEB_RES_H
 
 #include "zeb/types.h"
+#include "zeb/windef.h"
 
 ZEB_BEGIN_DECLS
 
@@ -17,6 +18,11 @@ ZEB_API BOOLEAN zebv_res_open(const char* name);
 /* Makes the table of UID files hold the primary file alone (NULL: none); FALSE when memory
    fails. */
 ZEB_API BOOLEAN zebk_res_init(const char* name);
+/* The definition array of a window resource, its text edit fonts resolved; freed with
+   zebv_res_free_win_def. NULL when the resource cannot be read. */
+ZEB_API win_def* zebv_res_get_win_def(long id);
+/* Frees a definition array with everything its entries own. */
+ZEB_API void zebv_res_free_win_def(win_def* entries);
 
 ZEB_END_DECLS
 

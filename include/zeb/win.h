@@ -2,6 +2,8 @@
 #ifndef ZEB_WIN_H
 #define ZEB_WIN_H
 
+#include "zeb/event.h"
+#include "zeb/slist.h"
 #include "zeb/types.h"
 #include "zeb/windef.h"
 
@@ -51,6 +53,64 @@ ZEB_API void zebk_win_set_ctl_colors(WINDOW win, const COLOR_PAIR* pairs, BOOLEA
 ZEB_API void zebk_win_set_ctl_font(WINDOW win, FONT font);
 /* Runs a modal loop on the window until it is unmapped or destroyed. */
 ZEB_API void zebk_win_process_modal(WINDOW win);
+
+/* Dispatch */
+
+/* Delivers the event to the window: the hook of attribute 710, then the extension objects,
+   then the window's handler. Refused with -1 until start-up has finished. The handler's
+   result, or -1. A window that is not valid, or not a task, top-level, child or dialog
+   window, is a fatal message (-1). */
+ZEB_API long zebk_win_dispatch_event(WINDOW win, EVENT* event);
+/* The portable half of the dispatch, without the trace and the task-window rule. Replays
+   held messages, counts updates, sends an E_HELP without topic to the task window with the
+   default dialog topic, and lets the hook of attribute 710 consume the event. An E_DESTROY
+   destroys what is left of the window's extension objects. The result of whoever handled the
+   event, or -1; events of type E_QEL always give -1. */
+ZEB_API long zebv_win_dispatch_event(WINDOW win, EVENT* event);
+
+/* The help topic given to standard dialogs that name none (0: none); the setter returns the
+   previous one. */
+ZEB_API long zebv_win_get_dm_help_topic(void);
+ZEB_API long zebv_win_set_dm_help_topic(long topic);
+
+/* 0 when the creation flags suit the window type under the parent, 0x01520002 ("Failed to
+   create window") when they do not, 0x01230001 ("Incorrect Window type") for a type that
+   cannot be created this way. Nothing is dispatched. */
+ZEB_API MSG_ID zebv_win_check_flags(int type, WINDOW parent, long flags);
+/* Creates the window of a window resource and its controls under the parent. Under a dialog
+   or a notebook the definition becomes a borderless child. NULL after an error message when
+   the resource is missing or its flags do not suit; the caller's API mark is then removed. */
+ZEB_API WINDOW zebv_win_create_res(long resource_id, WINDOW parent, long event_mask,
+                                   EVENT_HANDLER handler, void* app_data);
+/* 0, or 0x01220003 ("Invalid Font handle") when a font of the definition array is not a
+   valid font. Nothing is dispatched. */
+ZEB_API MSG_ID zebv_win_check_fonts(const win_def* entries);
+/* Maps the font for the window, when given, and makes it the font of the window's controls. */
+ZEB_API void zebv_win_set_ctl_font(WINDOW win, FONT font);
+
+/* Called for each child by zebv_win_enum_wins; FALSE ends the walk. */
+typedef BOOLEAN (*WIN_ENUM_FUNCTION)(WINDOW child, long data);
+/* Calls the function for each child window, dialog and control, oldest first, inside an
+   error frame for the window. TRUE, or FALSE when the children cannot be listed. */
+ZEB_API BOOLEAN zebv_win_enum_wins(WINDOW win, WIN_ENUM_FUNCTION function, long data, long unused);
+
+/* The first extension object of the window's chain with the class name and, unless value is
+   0, the value. NULL when there is none, the walk meets an object without a class name, or
+   the window is not valid. */
+ZEB_API QEL zebv_win_get_qel(WINDOW win, const char* class_name, long value);
+/* The window's keyboard navigation object, or NULL. */
+ZEB_API QEL zebv_win_get_nav(WINDOW win);
+/* A new list, owned by the caller, of the class names of the window's chain, last object
+   first, each with the object as its data. NULL for an empty chain, when memory fails, or
+   when an object has no class name. */
+ZEB_API SLIST zebv_win_list_qels(WINDOW win);
+/* The text edit with the control id in the window, or NULL. */
+ZEB_API TXEDIT zebv_win_get_tx(WINDOW win, long control_id);
+
+/* Input */
+
+/* Sets the events the window's handler wants, bit n for type n. */
+ZEB_API void zebk_win_set_event_mask(WINDOW win, long mask);
 
 ZEB_END_DECLS
 

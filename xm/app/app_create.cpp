@@ -11,6 +11,7 @@
 #include "core/error/frame.h"
 #include "core/error/report.h"
 #include "core/memory/module_context.h"
+#include "native/event/main_loop.h"
 #include "native/event/queue.h"
 #include "native/menu/menubar.h"
 #include "xm/app/icon_table.h"

@@ -3,6 +3,8 @@
 
 #include "zeb/types.h"
 
+union _XEvent;  // Xlib's XEvent
+
 namespace zeb {
 
 // Installs the event handlers and callbacks of the window's kind.
@@ -11,5 +13,7 @@ void zebxi_set_event_handlers(WINDOW win);
 void zebxi_send_initial_events(WINDOW win, long event_mask);
 // Reads the X multi-click time as the double-click interval, and answers it.
 int zebxi_get_double_time();
+// Looks at every X event just before Xt dispatches it.
+void zebx_preDispatch_event_process(_XEvent* event);
 
 }  // namespace zeb
