@@ -10,6 +10,7 @@
 #include "native/event/event_hook.h"
 #include "native/screen/multi_screen.h"
 #include "native/screen/screen_facts.h"
+#include "print/fonts.h"
 #include "print/spool.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
@@ -223,8 +224,6 @@ ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
 
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
 
-ZEB_API void zebv_font_clear_cache(void) {}
-
 ZEB_API PALETTE zebv_palet_default(void)
 {
     return nullptr;
@@ -306,6 +305,26 @@ int zebxi_multih_get_num_screens()
 int* zebxi_multih_get_screen_handles()
 {
     return nullptr;
+}
+
+BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)
+{
+    return TRUE;
+}
+
+FONT zebvi_pr_get_font(PrintWindow*, BOOLEAN)
+{
+    return nullptr;
+}
+
+BOOLEAN zebvi_pr_font_has_valid_native_desc(FONT)
+{
+    return FALSE;
+}
+
+const char* zebvi_pr_font_get_plat_name()
+{
+    return "POS01";
 }
 
 }  // namespace zeb
