@@ -36,13 +36,13 @@ bool iso8859(std::string_view registry)
     return registry.size() <= kIso8859.size() && kIso8859.starts_with(registry);
 }
 
-zeb::PrintWindow* print_record(WINDOW win)
+const zeb::WindowRecord* print_window(WINDOW win)
 {
-    zeb::WindowRecord* w = zeb::record(win);
+    const zeb::WindowRecord* w = zeb::record(win);
     if (!zeb::live::contains(w, zeb::live::Kind::window) || w->head.magic != WINDOW_MAGIC ||
         zeb::kind_proper(*w) != WK_PRINT)
         return nullptr;
-    return w->part.print;
+    return w;
 }
 
 // Gives the font a descriptor made from an X font name and marks it found.
@@ -150,8 +150,8 @@ ZEB_API BOOLEAN zebk_font_map_using_default(FONT font)
     const zeb::FontRecord* f = zeb::live_font(font);
     if (f == nullptr)
         return FALSE;
-    if (zeb::PrintWindow* pw = print_record(f->window))
-        return zeb::zebvi_pr_set_font(pw, font);
+    if (const zeb::WindowRecord* w = print_window(f->window))
+        return zeb::zebvi_pr_set_font(w->part.print, font);
     if (zebk_font_has_valid_native_desc(font) != FALSE)
         return TRUE;
     return zeb::font_database_map(font) || zeb::font_fabricate_map(font) ? TRUE : FALSE;
