@@ -6,18 +6,22 @@
 #include <cstring>
 #include <cwchar>
 
-#include "native/draw/gc.h"
+#include "native/cursor/cursor.h"
 #include "native/event/event_hook.h"
+#include "native/palette/color_pixel.h"
 #include "native/screen/multi_screen.h"
+#include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
 #include "print/fonts.h"
 #include "print/spool.h"
+#include "print/tools.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
 #include "xm/input/key_hook.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
 #include "xm/window/widget_query.h"
+#include "zeb/dwin.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/memory.h"
@@ -184,6 +188,8 @@ ZEB_API const char* zebv_debug_get_filename(void)
 
 ZEB_API zeb::AppConfigCopy _GS{};
 ZEB_API _XDisplay* zeb_display = nullptr;
+ZEB_API int zeb_screen = 0;
+ZEB_API int zeb_depth = 0;
 ZEB_API BOOLEAN zeb_initialized = FALSE;
 ZEB_API BOOLEAN zeb_mb_aware = FALSE;
 
@@ -239,6 +245,18 @@ ZEB_API long zebvi_res_find_str(long, char*, long)
     return -1;
 }
 
+ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
+{
+    switch (color) {
+        case 0:
+            return COLOR_BLACK;
+        case 0xFFFFFF:
+            return COLOR_WHITE;
+        default:
+            return color;
+    }
+}
+
 }  // extern "C"
 
 namespace zeb {
@@ -251,11 +269,6 @@ int zeb_multi_head_attribute_count = -1;
 int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
 {
     return 0;
-}
-
-_XGC* zebki_dwin_get_draw_gc(WINDOW)
-{
-    return nullptr;
 }
 
 bool describe_current_screen(ScreenFacts&)
@@ -307,6 +320,21 @@ int* zebxi_multih_get_screen_handles()
     return nullptr;
 }
 
+ScreenRecord* zebxi_current_screen_record()
+{
+    return nullptr;
+}
+
+// A 24-bit true-colour screen's pixel is the colour itself.
+unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
+{
+    return static_cast<unsigned long>(color & 0xFFFFFF);
+}
+
+void zebki_cursor_init() {}
+
+void zebki_cursor_free() {}
+
 BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)
 {
     return TRUE;
@@ -326,5 +354,21 @@ const char* zebvi_pr_font_get_plat_name()
 {
     return "POS01";
 }
+
+void zebvi_pr_set_cpen(PrintWindow*, const CPEN*) {}
+
+void zebvi_pr_set_cbrush(PrintWindow*, const CBRUSH*) {}
+
+void zebvi_pr_set_draw_mode(PrintWindow*, int) {}
+
+void zebvi_pr_set_fore_color(PrintWindow*, COLOR) {}
+
+void zebvi_pr_set_back_color(PrintWindow*, COLOR) {}
+
+void zebvi_pr_set_draw_ctools(PrintWindow*, const CTOOLS*) {}
+
+void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
+
+void zebvi_pr_move_to(PrintWindow*, POINT) {}
 
 }  // namespace zeb

@@ -25,6 +25,8 @@ extern "C" {
 
 extern ZEB_API zeb::AppConfigCopy _GS;
 extern ZEB_API _XDisplay* zeb_display;   // NULL until start-up opens it
+extern ZEB_API int zeb_screen;           // the X screen number of the current screen
+extern ZEB_API int zeb_depth;            // the root depth of the current screen
 extern ZEB_API BOOLEAN zeb_initialized;  // set once the Motif layer is initialised
 extern ZEB_API BOOLEAN zeb_mb_aware;     // start-up's copy of the multibyte attribute
 }
