@@ -17,12 +17,15 @@
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
 #include "native/menu/menubar.h"
+#include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
+#include "print/fonts.h"
 #include "print/spool.h"
+#include "print/tools.h"
 #include "print/window.h"
 #include "textedit/create.h"
 #include "xm/app/probe_widget.h"
@@ -115,8 +118,6 @@ ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
 
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
 
-ZEB_API void zebv_font_clear_cache(void) {}
-
 ZEB_API PALETTE zebv_palet_default(void)
 {
     return nullptr;
@@ -180,12 +181,6 @@ ZEB_API BOOLEAN zebk_res_init(const char*)
     return TRUE;
 }
 
-ZEB_API FONT zebv_font_create(void)
-{
-    return nullptr;
-}
-
-ZEB_API void zebv_font_set_win(FONT, WINDOW) {}
 ZEB_API void zebv_palet_destroy(PALETTE) {}
 
 ZEB_API Widget xm_dlg_parent = nullptr;
@@ -237,23 +232,23 @@ ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
     return 0;
 }
 
-ZEB_API BOOLEAN zebv_font_is_valid(FONT)
-{
-    return FALSE;
-}
-
-ZEB_API void zebv_font_destroy(FONT) {}
-
-ZEB_API long zebv_font_get_style(FONT)
-{
-    return 0;
-}
-
 ZEB_API void zebv_font_map(FONT, WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
+}
+
+ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
+{
+    switch (color) {
+        case 0:
+            return COLOR_BLACK;
+        case 0xFFFFFF:
+            return COLOR_WHITE;
+        default:
+            return color;
+    }
 }
 
 }  // extern "C"
@@ -267,42 +262,8 @@ int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
     return 0;
 }
 
-_XGC* zebki_dwin_get_draw_gc(WINDOW)
-{
-    return nullptr;
-}
-
-Stipples default_stipples{};
-Stipples* zeb_current_stipples = nullptr;
-_XGC* zeb_draw_gc = nullptr;
-_XGC* zeb_copy_gc = nullptr;
 _XGC* zeb_caret_gc = nullptr;
 ScreenColorInfo* zeb_current_screen_color_info = nullptr;
-void zebki_dwin_draw_init()
-{
-    zeb_current_stipples = &default_stipples;
-}
-
-void zebki_dwin_create_gc(int screen_number, _XGC** draw_gc, _XGC** copy_gc)
-{
-    Window root = RootWindow(zeb_display, screen_number);
-    *draw_gc = XCreateGC(zeb_display, root, 0, nullptr);
-    *copy_gc = XCreateGC(zeb_display, root, 0, nullptr);
-}
-
-void zebki_dwin_free_gc(_XGC* gc)
-{
-    if (gc != nullptr)
-        XFreeGC(zeb_display, gc);
-}
-
-Stipples* zebki_dwin_init_stipples(int, Stipples* stipples)
-{
-    return stipples != nullptr ? stipples
-                               : static_cast<Stipples*>(zebv_mem_zalloc(sizeof(Stipples)));
-}
-
-void zebki_dwin_tools_init(WINDOW) {}
 void zebxi_init_caret_gc() {}
 
 void zebki_caret_init(Caret& caret)
@@ -488,5 +449,50 @@ BOOLEAN zebxi_wait_cursor_on()
 void zebxi_set_wait_cursors(BOOLEAN) {}
 
 void zebx_preDispatch_event_process(_XEvent*) {}
+
+unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
+{
+    return static_cast<unsigned long>(color & 0xFFFFFF);
+}
+
+void zebki_cursor_init() {}
+
+void zebki_cursor_free() {}
+
+BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)
+{
+    return TRUE;
+}
+
+FONT zebvi_pr_get_font(PrintWindow*, BOOLEAN)
+{
+    return nullptr;
+}
+
+BOOLEAN zebvi_pr_font_has_valid_native_desc(FONT)
+{
+    return FALSE;
+}
+
+const char* zebvi_pr_font_get_plat_name()
+{
+    return "POS01";
+}
+
+void zebvi_pr_set_cpen(PrintWindow*, const CPEN*) {}
+
+void zebvi_pr_set_cbrush(PrintWindow*, const CBRUSH*) {}
+
+void zebvi_pr_set_draw_mode(PrintWindow*, int) {}
+
+void zebvi_pr_set_fore_color(PrintWindow*, COLOR) {}
+
+void zebvi_pr_set_back_color(PrintWindow*, COLOR) {}
+
+void zebvi_pr_set_draw_ctools(PrintWindow*, const CTOOLS*) {}
+
+void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
+
+void zebvi_pr_move_to(PrintWindow*, POINT) {}
 
 }  // namespace zeb

@@ -141,6 +141,23 @@ constexpr int effective_type(const WindowRecord& w)
     return (w.head.kind & WK_TEXTEDIT) != 0 ? WC_TEXTEDIT : w.type;
 }
 
+// The font a window draws text with: the window font of the task and top-level windows, the
+// child font of child and pixmap windows; NULL for windows that do not draw. A top-level
+// window's other font is the menu font of its menu bar, which drawing leaves alone.
+constexpr FONT drawing_font(const WindowRecord& w)
+{
+    switch (kind_proper(w)) {
+        case WK_TASK:
+        case WK_TOPLEVEL:
+            return w.window_font;
+        case WK_CHILD:
+        case WK_PIXMAP:
+            return w.menu_or_child_font;
+        default:
+            return nullptr;
+    }
+}
+
 inline WindowRecord* record(WINDOW win)
 {
     return reinterpret_cast<WindowRecord*>(win);

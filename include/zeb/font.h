@@ -1,4 +1,4 @@
-/* Logical fonts and the font cache. */
+/* Logical fonts, the font cache and the native part of a font. */
 #ifndef ZEB_FONT_H
 #define ZEB_FONT_H
 
@@ -6,15 +6,14 @@
 
 ZEB_BEGIN_DECLS
 
-/* Drops the native descriptor of every cached font and empties the cache. */
-ZEB_API void zebv_font_clear_cache(void);
+/* Logical fonts
+ *
+ * A FONT names a family, a style and a point size, optionally a native descriptor (a text of
+ * "/"-separated tokens that names a concrete font of the window system or the printer), the
+ * window it is used for and application data. Changing any attribute unmaps the font, so
+ * that its next use maps it again. Functions other than zebv_font_destroy and
+ * zebv_font_is_valid do nothing with a handle that is not a live font and answer 0 or NULL. */
 
-/* A new font: family "system", style 0, size 12, no window; NULL when memory fails. The caller
-   destroys it. */
-ZEB_API FONT zebv_font_create(void);
-/* Attaches the font to a window, or to none with NULL. */
-ZEB_API void zebv_font_set_win(FONT font, WINDOW win);
-/* Font style bits. */
 #define FONT_STYLE_PLAIN 0x0L
 #define FONT_STYLE_BOLD 0x1L
 #define FONT_STYLE_ITALIC 0x2L
@@ -25,12 +24,139 @@ ZEB_API void zebv_font_set_win(FONT font, WINDOW win);
 #define FONT_STYLE_BLINK 0x100L
 #define FONT_STYLE_STRIKEOUT 0x200L
 
+/* What zebv_font_copy copies; FONT_COPY_ALL copies the font whole. */
+#define FONT_COPY_FAMILY 0x1L
+#define FONT_COPY_SIZE 0x2L
+#define FONT_COPY_STYLE 0x4L
+#define FONT_COPY_NATIVE_DESC 0x8L
+#define FONT_COPY_APP_DATA 0x10L
+#define FONT_COPY_WINDOW 0x20L
+#define FONT_COPY_ALL (-1L)
+
+/* A new font: family "system", style plain, size 12, no descriptor, no window, unmapped. The
+   caller destroys it with zebv_font_destroy. NULL when memory fails (error 0x01510001). */
+ZEB_API FONT zebv_font_create(void);
+/* Destroys a font and its native part. TRUE when it did; a pointer that is not a live font
+   (NULL, freed, anything else) is ignored and gives FALSE. */
+ZEB_API BOOLEAN zebv_font_destroy(FONT font);
 /* Whether the pointer is a live font; any pointer may be asked. */
 ZEB_API BOOLEAN zebv_font_is_valid(FONT font);
-/* Destroys a valid font with its native part; anything else is ignored. */
-ZEB_API void zebv_font_destroy(FONT font);
-/* The font's FONT_STYLE_ bits. */
+
+/* The family name, owned by the toolkit and lasting; NULL when the font has none. */
+ZEB_API const char* zebv_font_get_family(FONT font);
+ZEB_API long zebv_font_get_size(FONT font);
+/* FONT_STYLE_ bits. */
 ZEB_API long zebv_font_get_style(FONT font);
+ZEB_API void* zebv_font_get_app_data(FONT font);
+/* The window the font is used for, or NULL. */
+ZEB_API WINDOW zebv_font_get_win(FONT font);
+ZEB_API BOOLEAN zebv_font_is_mapped(FONT font);
+/* The native descriptor, NULL when there is none. With copy FALSE the toolkit's lasting text,
+   which the caller must not change; with copy TRUE a new copy that the caller frees with
+   zebv_mem_free (NULL and error 0x01510001 when memory fails). */
+ZEB_API char* zebv_font_get_native_desc(FONT font, BOOLEAN copy);
+/* The token at the 0-based index of the descriptor, inside the descriptor's text, with its
+   length up to the next "/" or the end in *length (which may be NULL). Past the last token:
+   the end of the text and length 0; NULL and 0 when the font has no descriptor. */
+ZEB_API const char* zebv_font_get_native_token(FONT font, int index, int* length);
+/* Whether the two fonts have the same descriptor (or both none). */
+ZEB_API BOOLEAN zebv_font_compare_native_desc(FONT a, FONT b);
+
+/* The setters do nothing when the value is unchanged; otherwise they unmap the font, drop
+   its descriptor and store the value. A NULL family leaves the font without one. */
+ZEB_API void zebv_font_set_family(FONT font, const char* family);
+ZEB_API void zebv_font_set_size(FONT font, long size);
+ZEB_API void zebv_font_set_style(FONT font, long style);
+ZEB_API void zebv_font_set_app_data(FONT font, void* data);
+/* Gives the font a descriptor chosen by the application (NULL: none); the text is copied.
+   An unchanged descriptor changes nothing; otherwise the font is unmapped. */
+ZEB_API void zebv_font_set_native_desc(FONT font, const char* desc);
+/* Attaches the font to a window (NULL: none). The font is unmapped when the new window needs
+   another kind of native font than the old one; the printer flag follows the window. */
+ZEB_API void zebv_font_set_win(FONT font, WINDOW win);
+/* Forgets the native font; a descriptor chosen by mapping is dropped with it. */
+ZEB_API void zebv_font_unmap(FONT font);
+/* Copies the attributes named by the FONT_COPY_ flags from source to destination. */
+ZEB_API void zebv_font_copy(FONT destination, FONT source, long flags);
+
+/* Writes the font's one-line text form, "01\family\style\size\descriptor" (a descriptor chosen
+   by mapping is left out), into the buffer. Answers the size the text needs with its
+   terminator; a NULL buffer only measures. A buffer smaller than that gets an empty text,
+   error 0x01260004 is reported and the answer is 0. */
+ZEB_API long zebv_font_serialize(FONT font, char* buffer, long size);
+/* Sets family, style, size and descriptor from a text form. FALSE, with error 0x00240000 and
+   the font unchanged, when a separator is missing or the text is NULL. */
+ZEB_API BOOLEAN zebv_font_deserialize(FONT font, const char* text);
+/* Destroys the font map read from the application's resources; it is read again on next use. */
+ZEB_API void zebv_font_term_url_mappings(void);
+
+/* Font cache
+ *
+ * A fixed number of loaded fonts, replaced round robin. The cached fonts belong to the cache. */
+
+/* Starts the cache with attribute 802 fonts, at least 4. Memory failures leave it empty
+   (error 0x01510001). */
+ZEB_API void zebv_font_init_cache(void);
+/* Destroys the cached fonts and the cache. */
+ZEB_API void zebv_font_term_cache(void);
+/* The cached font with the same descriptor, searched from the one used last backwards; it
+   becomes the most recent and the active one. FALSE, with *found NULL, when none matches.
+   found may be NULL. */
+ZEB_API BOOLEAN zebv_font_cache_find(FONT font, FONT* found);
+ZEB_API BOOLEAN zebv_font_find_in_cache(FONT font);
+/* Copies the font whole into the next free slot, else into the slot after the most recent
+   one, which becomes most recent and active; the slot's font is answered in *cached (may be
+   NULL). FALSE with error 0x01570003 when the cache has no slots. */
+ZEB_API BOOLEAN zebv_font_cache_put(FONT font, FONT* cached);
+ZEB_API void zebv_font_put_in_cache(FONT font);
+/* Lowers the use count of a cached font; error 0x01220003 when it is not one of the cache's. */
+ZEB_API void zebv_font_cache_release(FONT cached);
+/* The cached font whose native font the drawing context holds, or NULL. */
+ZEB_API FONT zebv_font_get_active_cached(void);
+/* Drops the native descriptor of every cached font and empties the cache. */
+ZEB_API void zebv_font_clear_cache(void);
+/* Takes every printer font out of the cache. */
+ZEB_API void zebv_font_clear_cached_print(void);
+/* Whether size, style, family, application data and descriptor are equal. */
+ZEB_API BOOLEAN zebv_font_attrs_match(FONT a, FONT b);
+
+/* Native fonts
+ *
+ * The window-system part of a font: the name of the X font it is mapped to and, while it
+ * holds one, the loaded X font. Native descriptors of X fonts are the platform name "X1101"
+ * followed by the X font name with every "-" written as "/". */
+
+typedef struct zeb_native_font zeb_native_font;
+
+/* A new native part, unmapped; NULL when memory fails. */
+ZEB_API zeb_native_font* zebk_font_create(void);
+/* Releases the font's X font and frees its native part. */
+ZEB_API void zebk_font_destroy(FONT font);
+/* Release the font's X font and forget that its name was found on the server. */
+ZEB_API void zebk_font_free_resources(FONT font);
+ZEB_API void zebk_font_unmap(FONT font);
+/* Flag 2: the destination releases its X font and takes over the source's; flag 1: the name
+   and whether it was found are copied. */
+ZEB_API void zebk_font_copy(FONT destination, FONT source, long flags);
+/* The native descriptor of an X font name, and the name of a descriptor (NULL for a text of
+   fewer than 6 characters). New texts that the caller frees with zebv_mem_free; NULL for
+   NULL or when memory fails. */
+ZEB_API char* zebk_font_XLFD_cvt(const char* name);
+ZEB_API char* zebk_font_native_desc_cvt(const char* desc);
+/* Stores the X font name that the descriptor gives (NULL or empty: none). A name longer than
+   199 characters names no X font and is stored as none. */
+ZEB_API void zebk_font_set_native_desc(FONT font, const char* desc);
+/* Whether the font's descriptor names a font the server has. */
+ZEB_API BOOLEAN zebk_font_has_valid_native_desc(FONT font);
+/* Maps the font to an X font: the font's own descriptor when the server has it, else the
+   font database, else the closest font that the server lists. FALSE when none was found. */
+ZEB_API BOOLEAN zebk_font_map_using_default(FONT font);
+/* The platform name of the window's fonts: "X1101", or the printer's for a print window. */
+ZEB_API const char* zebk_font_get_plat_name(WINDOW win);
+/* Whether a font used for its window must be mapped again for the given one: either window
+   is not a live window, or exactly one of them is a print window. */
+ZEB_API BOOLEAN zebk_font_needs_remap(FONT font, WINDOW win);
+
 /* Maps the font to a native font for the window, unless it is mapped already. */
 ZEB_API void zebv_font_map(FONT font, WINDOW win);
 

@@ -1,5 +1,6 @@
-// The graphics contexts through which windows are drawn, the grey stipples of one-plane
-// screens, and the drawing state of a new window.
+// The drawing state of the screens: the graphics contexts through which windows are drawn,
+// the grey stipples, and the loading of a window's tools, mode and clip into the drawing
+// context before a primitive draws.
 #pragma once
 
 #include "core/window/record.h"
@@ -7,38 +8,67 @@
 
 struct _XGC;  // Xlib's GC
 
+extern "C" {
+
+// The current screen's contexts: every primitive and text draws through the first, area
+// copies (scrolling, pictures, pixmaps) go through the second. NULL until the screen's first
+// drawing call.
+extern ZEB_API _XGC* zeb_draw_gc;
+extern ZEB_API _XGC* zeb_copy_gc;
+}
+
 namespace zeb {
 
-// Three one-bit 16 by 16 pixmaps on one-plane screens; all 0 on deeper ones.
+using GcRef = _XGC*;
+
+// Three one-bit 16 by 16 pixmaps that stand in for greys on a one-bit screen; all 0 on
+// deeper screens. Never freed.
 struct Stipples {
-    XResourceId light_grey;
-    XResourceId grey;
-    XResourceId dark_grey;
+    XResourceId light_gray;
+    XResourceId gray;
+    XResourceId dark_gray;
 };
 
-// The default screen's stipples, and those of the current screen.
-extern Stipples default_stipples;
+// The stipples of the current screen; switched with the screen.
 extern Stipples* zeb_current_stipples;
 
-// The current screen's drawing and area-copy contexts.
-extern _XGC* zeb_draw_gc;
-extern _XGC* zeb_copy_gc;
+// Start-up: the default screen's stipples, the font cache, the X font database and the
+// cursors. Shut-down undoes it; the contexts go with the screens (zebki_dwin_free_gc).
+void zebki_dwin_draw_init();
+void zebki_dwin_draw_free();
+void zebki_dwin_free_gc(GcRef gc);
 
+// Fills the record (or a new one, owned by the caller, when it is NULL) with the stipples of
+// the X screen; NULL when memory fails.
+Stipples* zebki_dwin_init_stipples(int screen, Stipples* record);
+// The default screen's stipples, which drawing's initialisation fills.
+Stipples* zebki_dwin_default_stipples();
+// Makes the two contexts of an X screen: GXcopy, black on white, butt caps, miter joins. A
+// context that X cannot make is a fatal internal assertion.
+void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy);
 // Makes the window's screen current and answers that screen's drawing context, creating the
 // screen's contexts first when it has none; NULL without a display.
-_XGC* zebki_dwin_get_draw_gc(WINDOW win);
+GcRef zebki_dwin_get_draw_gc(WINDOW win);
+// The current screen's copy context; asking before the screen has one is a fatal internal
+// assertion.
+GcRef zebki_dwin_get_copy_gc(WINDOW win);
 
-// At start-up: the default screen's stipples (made current), the font cache, the X fonts and
-// the cursors.
-void zebki_dwin_draw_init();
-// The drawing and copy contexts of the X screen of that number.
-void zebki_dwin_create_gc(int screen_number, _XGC** draw_gc, _XGC** copy_gc);
-// Frees a context; NULL is ignored.
-void zebki_dwin_free_gc(_XGC* gc);
-// Fills the record with the stipples of the X screen, or a new record from zebv_mem_alloc
-// when it is NULL; the record, or NULL when memory fails.
-Stipples* zebki_dwin_init_stipples(int screen_number, Stipples* stipples);
-// Gives a new window the default drawing tools and loads the context with its colours.
+// A new window starts with the default tools, and the drawing context with black on white.
 void zebki_dwin_tools_init(WINDOW win);
+// Load the window's pen, brush (solid or hatched), draw mode or clip into the drawing
+// context, changing only what differs from what it holds.
+void zebki_dwin_pen(WINDOW win);
+void zebki_dwin_brush(WINDOW win);
+void zebki_dwin_tile_brush(WINDOW win);
+void zebki_dwin_mode(WINDOW win);
+void zebki_dwin_clip(WINDOW win);
+
+// The pixel of a colour as foreground or background, converted only when the colour differs
+// from the one converted last.
+unsigned long zebki_dwin_fg_pixel(PALETTE palette, COLOR color);
+unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color);
+
+// The pen position that lines start from, shared by all screen windows.
+POINT& current_point();
 
 }  // namespace zeb

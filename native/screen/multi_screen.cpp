@@ -82,8 +82,8 @@ void set_current_screen(int handle)
     zeb_top = r->top_shell;
     zeb_screen = r->screen_number;
     zeb_depth = r->depth;
-    zeb::zeb_draw_gc = r->draw_gc;
-    zeb::zeb_copy_gc = r->copy_gc;
+    zeb_draw_gc = r->draw_gc;
+    zeb_copy_gc = r->copy_gc;
     zeb::zeb_caret_gc = r->caret_gc;
     zeb::zeb_current_stipples = r->stipples;
     *zeb::zebv_get_default_palette_ptr() = r->palette;
@@ -97,10 +97,10 @@ void take_over_current(zeb::ScreenRecord& r)
     r.dialog_parent = xm_dlg_parent;
     r.depth = zeb_depth;
     r.screen_number = zeb_screen;
-    if (zeb::zeb_draw_gc == nullptr)
-        zeb::zebki_dwin_create_gc(zeb_screen, &zeb::zeb_draw_gc, &zeb::zeb_copy_gc);
-    r.draw_gc = zeb::zeb_draw_gc;
-    r.copy_gc = zeb::zeb_copy_gc;
+    if (zeb_draw_gc == nullptr)
+        zeb::zebki_dwin_create_gc(zeb_screen, &zeb_draw_gc, &zeb_copy_gc);
+    r.draw_gc = zeb_draw_gc;
+    r.copy_gc = zeb_copy_gc;
     if (zeb::zeb_caret_gc == nullptr)
         zeb::zebxi_init_caret_gc();
     r.caret_gc = zeb::zeb_caret_gc;
@@ -108,7 +108,7 @@ void take_over_current(zeb::ScreenRecord& r)
     r.attributes = nullptr;
     // Support starts before drawing is initialised, so the default screen's stipples are not
     // current yet; they are the ones it will have.
-    r.stipples = &zeb::default_stipples;
+    r.stipples = zeb::zebki_dwin_default_stipples();
     r.color_info = zeb::zeb_current_screen_color_info;
 }
 
@@ -285,6 +285,12 @@ int* zebxi_multih_get_screen_handles()
 const ScreenRecord* screen_record(int handle)
 {
     return handle <= screens->count ? record_of(handle) : nullptr;
+}
+
+ScreenRecord* zebxi_current_screen_record()
+{
+    return zeb_current_screen_handle <= screens->count ? record_of(zeb_current_screen_handle)
+                                                       : nullptr;
 }
 
 int zebxi_set_screen_from_handle(int handle)

@@ -65,6 +65,9 @@ int zebxi_multih_get_num_screens();
 int* zebxi_multih_get_screen_handles();
 // The record of a handle 1 to n; NULL for any other handle and in single-screen mode.
 const ScreenRecord* screen_record(int handle);
+// The record of the current screen, whose drawing contexts its first drawing call fills;
+// NULL in single-screen mode.
+ScreenRecord* zebxi_current_screen_record();
 
 // Make the given screen (0 means 1), the window's screen (0 for NULL) or screen 1 current;
 // nothing in single-screen mode, where the answer is 0.

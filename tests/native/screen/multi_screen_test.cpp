@@ -54,7 +54,7 @@ TEST(MultiScreen, DefaultScreenIsFirstAndTheOthersFollowInOrder)
     // The default screen keeps what start-up made; the others have copies of their own.
     EXPECT_EQ(zeb::screen_record(1)->top_shell, zeb_top);
     EXPECT_EQ(zeb::screen_record(1)->attributes, nullptr);
-    EXPECT_EQ(zeb::screen_record(1)->stipples, &zeb::default_stipples);
+    EXPECT_EQ(zeb::screen_record(1)->stipples, zeb::zebki_dwin_default_stipples());
     EXPECT_NE(zeb::screen_record(2)->attributes, nullptr);
     EXPECT_EQ(zeb::zeb_current_screen_handle, 1);
     EXPECT_EQ(zeb_screen, 1);
@@ -103,7 +103,7 @@ TEST(MultiScreen, ScreenOfAnotherDepthTakesWindowsAndBecomesCurrentForThem)
     EXPECT_EQ(zeb_screen, 1);
     EXPECT_EQ(zeb_depth, 8);
     EXPECT_EQ(zeb_top, second.top_shell);
-    EXPECT_EQ(zeb::zeb_draw_gc, second.draw_gc);
+    EXPECT_EQ(zeb_draw_gc, second.draw_gc);
     zeb::zebxi_set_default_screen();
     EXPECT_EQ(zeb_screen, 0);
     EXPECT_EQ(zeb_depth, 24);
