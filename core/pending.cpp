@@ -6,24 +6,32 @@
 #include <cstring>
 #include <cwchar>
 
+#include "core/window/record.h"
+#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
+#include "native/event/queue.h"
 #include "native/screen/multi_screen.h"
 #include "native/screen/screen_facts.h"
+#include "native/window/helpers.h"
 #include "print/spool.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
+#include "xm/dialog/modal.h"
 #include "xm/input/key_hook.h"
+#include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
 #include "xm/window/widget_query.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
+#include "zeb/font.h"
 #include "zeb/memory.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
+#include "zeb/win.h"
 
 namespace {
 
@@ -185,6 +193,7 @@ ZEB_API zeb::AppConfigCopy _GS{};
 ZEB_API _XDisplay* zeb_display = nullptr;
 ZEB_API BOOLEAN zeb_initialized = FALSE;
 ZEB_API BOOLEAN zeb_mb_aware = FALSE;
+ZEB_API long NumLockModMask = 0;
 
 ZEB_API WINDOW xm_screen_win = nullptr;
 ZEB_API WINDOW xm_task_win = nullptr;
@@ -216,11 +225,6 @@ ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
     return TRUE;
 }
 
-ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
-{
-    return nullptr;
-}
-
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
 
 ZEB_API void zebv_font_clear_cache(void) {}
@@ -240,19 +244,36 @@ ZEB_API long zebvi_res_find_str(long, char*, long)
     return -1;
 }
 
+// Gives the event straight to the window's handler when its mask asks for it.
+ZEB_API long zebk_win_dispatch_event(WINDOW win, EVENT* event)
+{
+    if (zeb_initialized == 0 || win == nullptr || event == nullptr)
+        return -1;
+    zeb::WindowRecord& w = *zeb::record(win);
+    if (w.handler == nullptr || (w.event_mask & EVENT_MASK_BIT(event->type)) == 0)
+        return -1;
+    return w.handler(win, event);
+}
+
+ZEB_API BOOLEAN zebv_font_cache_find(FONT, FONT* found)
+{
+    if (found != nullptr)
+        *found = nullptr;
+    return FALSE;
+}
+
+ZEB_API void* zebk_font_get_native(FONT)
+{
+    return nullptr;
+}
+
 }  // extern "C"
 
 namespace zeb {
 
-KeyHook key_hook_p = nullptr;
 XEventHook event_hook_p = nullptr;
 int zeb_current_screen_handle = 0;
 int zeb_multi_head_attribute_count = -1;
-
-int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
-{
-    return 0;
-}
 
 _XGC* zebki_dwin_get_draw_gc(WINDOW)
 {
@@ -297,6 +318,46 @@ int zebxi_screen_handle_of_window(WINDOW)
 }
 
 void zebxi_set_multihead_attributes_from_handle(int) {}
+
+// Without a queue, events are delivered as they are queued.
+int zebki_enqueue_event(WINDOW win, const EVENT* event)
+{
+    if (event == nullptr)
+        return 1;
+    EVENT copy = *event;
+    zebk_win_dispatch_event(win, &copy);
+    return 1;
+}
+
+void zebxi_patch_focus_mode(_XEvent*) {}
+
+void zebxi_get_WM_decoration_sizes(WINDOW) {}
+
+BOOLEAN zebx_win_peek_xevent(WINDOW, int)
+{
+    return FALSE;
+}
+
+WidgetRef zebxi_dlg_modal_shell_widget()
+{
+    return nullptr;
+}
+
+void zebki_expose_callback(_WidgetRec*, void*, void*) {}
+
+void zebki_caret_off(WINDOW, int) {}
+
+void zebki_caret_on(WINDOW, int) {}
+
+unsigned long zebki_dwin_fg_pixel(PALETTE, COLOR)
+{
+    return 0;
+}
+
+unsigned long zebki_dwin_bg_pixel(PALETTE, COLOR)
+{
+    return 0;
+}
 
 int zebxi_multih_get_num_screens()
 {

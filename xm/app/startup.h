@@ -4,6 +4,7 @@
 #include "zeb/types.h"
 
 struct _XDisplay;  // Xlib's Display
+union _XEvent;     // Xlib's XEvent
 
 namespace zeb {
 
@@ -27,4 +28,12 @@ extern ZEB_API zeb::AppConfigCopy _GS;
 extern ZEB_API _XDisplay* zeb_display;   // NULL until start-up opens it
 extern ZEB_API BOOLEAN zeb_initialized;  // set once the Motif layer is initialised
 extern ZEB_API BOOLEAN zeb_mb_aware;     // start-up's copy of the multibyte attribute
+extern ZEB_API long NumLockModMask;      // the modifier bit of NumLock; 0 when none
 }
+
+namespace zeb {
+
+// On a NeWS server, corrects the mode of a FocusIn or FocusOut event in place.
+void zebxi_patch_focus_mode(_XEvent* focus_event);
+
+}  // namespace zeb
