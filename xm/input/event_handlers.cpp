@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kClientKeys =
     ":<Key>osfHelp: ManagerGadgetHelp()\n\t\t  <Key>: handle_key()\n";
 constexpr const char* kControlKeys = "<Key>: ctl_handle_key()\n";
+// The middle button would drag the invisible focus label, whose drag takes the release.
+constexpr const char* kClientButtons = "<Btn2Down>: DrawingAreaInput()\n";
 
 constexpr long kButtonInput = ButtonPressMask | ButtonReleaseMask;
 constexpr long kMotionInput = ButtonMotionMask | PointerMotionMask;
@@ -31,6 +33,7 @@ constexpr long kMotionInput = ButtonMotionMask | PointerMotionMask;
 struct HandlerState {
     XtAppContext actions_added_to;
     XtTranslations client_keys;
+    XtTranslations client_buttons;
     XtTranslations control_keys;
 };
 
@@ -63,6 +66,7 @@ void install_client_area(WINDOW win)
         return;
     HandlerState& state = handler_info.get();
     XtOverrideTranslations(client, parsed(state.client_keys, kClientKeys));
+    XtOverrideTranslations(client, parsed(state.client_buttons, kClientButtons));
     XtAddCallback(client, XmNexposeCallback, zebki_expose_callback, win);
     XtAddEventHandler(client, kButtonInput, False, zebxi_mouse_button_eh, win);
     XtAddEventHandler(client, kMotionInput, False, zebxi_mouse_motion_eh, win);
