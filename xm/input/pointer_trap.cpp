@@ -97,7 +97,7 @@ ZEB_API void zebk_win_trap_pointer(WINDOW win)
     if (XGrabPointer(display, xwindow, False, kTrapInput, GrabModeAsync, GrabModeAsync, None, None,
                      CurrentTime) != GrabSuccess) {
         ZEB_REPORT(win, SEV_WARNING, kGrabRefused);
-        state.trapping = nullptr;  // a running timer stops at its next tick
+        zebk_win_release_pointer();  // an earlier trap would keep its grab
         return;
     }
     if (state.trap_timer != 0)

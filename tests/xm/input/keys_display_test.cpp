@@ -1,6 +1,7 @@
 // Real key presses, made by XTest on a private server, through the window's key handling.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <vector>
 
 #include <X11/XKBlib.h>
@@ -9,6 +10,7 @@
 #include "tests/support/gui/xserver.h"
 #include "tests/xm/input/input_scene.h"
 #include "xm/app/startup.h"
+#include "xm/input/key_hook.h"
 #include "zeb/win.h"
 
 namespace {
@@ -112,6 +114,31 @@ TEST(KeysOnTheServer, HelpKeyAsksForHelpAndPlainKeypadHomeGivesNothing)
     scene.run_for(std::chrono::milliseconds(30));
     EXPECT_EQ(scene.of(win, E_HELP)[0].v.help.obj, win);
     EXPECT_EQ(scene.count(win, E_CHAR), 0);
+}
+
+TEST(KeysOnTheServer, MultibyteModeTypesThroughTheInputMethod)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "C.utf8"), nullptr);
+    XSetLocaleModifiers("");
+    zeb_mb_aware = TRUE;
+    zeb::key_hook_p = reinterpret_cast<zeb::KeyHook>(&zeb::zebxi_mbkey_hook);
+    InputScene scene;
+    WINDOW win = scene.top_level("multibyte");
+    zebk_scr_set_focus_vobj(win);
+    const Window shell = XtWindow(zeb::record(win)->outer_widget);
+    ASSERT_TRUE(scene.run_until([&] { return has_input_focus(scene.input(), shell); }));
+
+    testing::internal::CaptureStdout();
+    zeb::test::type_key(scene.input(), XK_a, {XK_Shift_L});
+    zeb::test::type_key(scene.input(), XK_Home);
+    ASSERT_TRUE(scene.run_until([&] { return scene.count(win, E_CHAR) == 2; }));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(zeb::record(win)->input_context, nullptr);
+    const std::vector<EVENT> chars = scene.of(win, E_CHAR);
+    EXPECT_EQ(chars[0].v.chr.ch, 'A');
+    EXPECT_EQ(chars[0].v.chr.virtual_key, FALSE);
+    EXPECT_EQ(chars[1].v.chr.ch, 307);
+    EXPECT_EQ(chars[1].v.chr.virtual_key, TRUE);
 }
 
 }  // namespace
