@@ -13,6 +13,7 @@
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
 #include "native/draw/caret.h"
+#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
@@ -37,6 +38,7 @@
 #include "xm/input/keys.h"
 #include "xm/input/mouse.h"
 #include "xm/menu/menus.h"
+#include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/destroy.h"
 #include "xm/window/task_window.h"
@@ -109,11 +111,6 @@ ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
     if (out != nullptr)
         *out = nullptr;
     return TRUE;
-}
-
-ZEB_API WINDOW zebk_scr_get_focus_vobj(void)
-{
-    return nullptr;
 }
 
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
@@ -211,12 +208,6 @@ ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
-ZEB_API void zebk_win_set_event_mask(WINDOW win, long mask)
-{
-    if (zeb::live::contains(win, zeb::live::Kind::window))
-        zeb::record(win)->event_mask = mask;
-}
-
 ZEB_API win_def* zebv_res_get_win_def(long)
 {
     return nullptr;
@@ -251,16 +242,14 @@ ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
     }
 }
 
+ZEB_API void* zebk_font_get_native(FONT)
+{
+    return nullptr;
+}
+
 }  // extern "C"
 
 namespace zeb {
-
-KeyHook key_hook_p = nullptr;
-
-int zebxi_mbkey_hook(_XEvent*, EVENT*, WINDOW)
-{
-    return 0;
-}
 
 _XGC* zeb_caret_gc = nullptr;
 ScreenColorInfo* zeb_current_screen_color_info = nullptr;
@@ -318,25 +307,6 @@ void zebxi_kbd_traversal(Widget, XtPointer, XtPointer) {}
 void zebxi_create_special_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_create_password_ctl_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
-void zebxi_key_action(Widget, XEvent*, String*, Cardinal*) {}
-void zebxi_ctl_key_action(Widget, XEvent*, String*, Cardinal*) {}
-void zebxi_set_event_handlers(WINDOW) {}
-
-// Only E_CREATE, straight to the handler.
-void zebxi_send_initial_events(WINDOW win, long)
-{
-    if (!live::contains(win, live::Kind::window) || record(win)->handler == nullptr)
-        return;
-    EVENT event{};
-    event.type = E_CREATE;
-    record(win)->handler(win, &event);
-}
-
-int zebxi_get_double_time()
-{
-    return 500;
-}
-
 int zebki_cursor_install(XResourceId, int)
 {
     return 0;
@@ -448,8 +418,6 @@ BOOLEAN zebxi_wait_cursor_on()
 
 void zebxi_set_wait_cursors(BOOLEAN) {}
 
-void zebx_preDispatch_event_process(_XEvent*) {}
-
 unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
 {
     return static_cast<unsigned long>(color & 0xFFFFFF);
@@ -494,5 +462,21 @@ void zebvi_pr_set_draw_ctools(PrintWindow*, const CTOOLS*) {}
 void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
 
 void zebvi_pr_move_to(PrintWindow*, POINT) {}
+
+BOOLEAN zebx_win_peek_xevent(WINDOW, int)
+{
+    return FALSE;
+}
+
+WidgetRef zebxi_dlg_modal_shell_widget()
+{
+    return nullptr;
+}
+
+void zebki_expose_callback(_WidgetRec*, void*, void*) {}
+
+void zebki_caret_off(WINDOW, int) {}
+
+void zebki_caret_on(WINDOW, int) {}
 
 }  // namespace zeb

@@ -57,6 +57,10 @@ struct ControlPart {
     int id;                   // -1 until set
     short mnemonic_position;  // -1 none
     short zero_proportion;
+    WidgetRef popup_shell;   // drop-down lists and combo boxes: the shell of the pop-up list,
+    WidgetRef popup_list;    // the list in it,
+    WidgetRef arrow_button;  // the button that opens it
+    WidgetRef text_field;    // and, for combo boxes, the text field
     short icon_id;
     short created_width;
     short created_height;

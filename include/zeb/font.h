@@ -159,6 +159,9 @@ ZEB_API BOOLEAN zebk_font_needs_remap(FONT font, WINDOW win);
 
 /* Maps the font to a native font for the window, unless it is mapped already. */
 ZEB_API void zebv_font_map(FONT font, WINDOW win);
+/* The window-system font of a cached font: an XFontStruct, or an XFontSet in multibyte mode;
+   owned by the cache. */
+ZEB_API void* zebk_font_get_native(FONT font);
 
 ZEB_END_DECLS
 

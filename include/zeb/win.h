@@ -1,4 +1,5 @@
-/* Native window operations: titles, destruction, palettes and the focus. */
+/* Native window operations: titles, destruction, palettes, event dispatch, mouse and keyboard
+   input and the focus. */
 #ifndef ZEB_WIN_H
 #define ZEB_WIN_H
 
@@ -8,6 +9,8 @@
 #include "zeb/windef.h"
 
 ZEB_BEGIN_DECLS
+
+struct EVENT;
 
 /* Sets the window's title (a control's label or text). The text stays the caller's. */
 ZEB_API void zebk_vobj_set_title(WINDOW win, const char* title);
@@ -109,8 +112,24 @@ ZEB_API TXEDIT zebv_win_get_tx(WINDOW win, long control_id);
 
 /* Input */
 
-/* Sets the events the window's handler wants, bit n for type n. */
+/* Sets the events the window's handler receives (bit n: event type n) and, with attribute
+   13003 set, the X input selected for its client area. The window must be a valid task,
+   top-level, child or dialog window; anything else is a fatal message. */
 ZEB_API void zebk_win_set_event_mask(WINDOW win, long mask);
+/* The window's event mask, with the checks of zebk_win_set_event_mask; 0 after a fatal
+   message. */
+ZEB_API long zebk_win_get_event_mask(WINDOW win);
+/* Sends every mouse event to the top-level or child window, with positions in its client
+   area, and an E_MOUSE_MOVE every 50 ms while the pointer rests, until the trap is released
+   or moved to another window. A bad window is a fatal message; a window that is not shown is
+   an error and a grab the server refuses a warning, and then nothing is trapped. */
+ZEB_API void zebk_win_trap_pointer(WINDOW win);
+/* Ends the pointer trap; nothing when no window traps the pointer. */
+ZEB_API void zebk_win_release_pointer(void);
+/* Moves the keyboard focus to the window or control and activates its top-level window or
+   dialog. Nothing happens when the object or one of its ancestors up to that window is hidden
+   or disabled, or is not valid. */
+ZEB_API void zebk_scr_set_focus_vobj(WINDOW win);
 
 ZEB_END_DECLS
 

@@ -71,4 +71,9 @@ unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color);
 // The pen position that lines start from, shared by all screen windows.
 POINT& current_point();
 
+// The pixels of colours in the palette (NULL: the default one), through the caches of the
+// drawing context: the foreground and the background.
+unsigned long zebki_dwin_fg_pixel(PALETTE palette, COLOR color);
+unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color);
+
 }  // namespace zeb

@@ -21,4 +21,8 @@ void zebx_win_set_menu(WINDOW win, WidgetRef menubar);
 // destroys the window's menu font.
 void zebx_win_set_menu_font(WINDOW win, FONT font);
 
+// Whether an X event of that type for the window has already arrived, asked with an echo
+// message to the window's outer X window; FALSE after three unanswered attempts.
+BOOLEAN zebx_win_peek_xevent(WINDOW win, int type);
+
 }  // namespace zeb

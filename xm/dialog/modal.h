@@ -3,6 +3,7 @@
 
 #include <X11/Intrinsic.h>
 
+#include "core/window/record.h"
 #include "zeb/export.h"
 
 extern "C" {
@@ -27,5 +28,8 @@ void zebxi_motif_dlg_button_cb(Widget widget, XtPointer tag, XtPointer call_data
 void zebxi_dlg_modal_initialize(Widget shell);
 // Pops the top of the modal stack.
 void zebxi_dlg_modal_terminate();
+
+// The shell of the modal dialog on top of the stack; NULL when no modal dialog runs.
+WidgetRef zebxi_dlg_modal_shell_widget();
 
 }  // namespace zeb

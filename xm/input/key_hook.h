@@ -12,6 +12,8 @@ namespace zeb {
 // the application's hook(key event, int* character, short*, short*) answers nonzero for a
 // character; in multibyte mode a hook has the form of zebxi_mbkey_hook.
 using KeyHook = void (*)();
+using CharKeyHook = int (*)(_XEvent* key_event, int* character, short* unused1, short* unused2);
+using MultibyteKeyHook = int (*)(_XEvent* key_event, EVENT* event, WINDOW win);
 
 // The hook in force, NULL for none.
 extern KeyHook key_hook_p;

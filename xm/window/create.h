@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/window/record.h"
+#include "zeb/types.h"
 #include "zeb/windef.h"
 
 namespace zeb {
@@ -46,5 +47,9 @@ void push_front(WindowRecord*& head, WindowRecord& w);
 // Takes the record out of the list it is in, keeping the order of the others; false when it
 // is in none.
 bool detach(WindowRecord& w);
+
+// Measures the window manager's decoration around a mapped top-level or task window, once per
+// kind of frame and process.
+void zebxi_get_WM_decoration_sizes(WINDOW win);
 
 }  // namespace zeb
