@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "core/memory/live.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/screen/multi_screen.h"
@@ -19,9 +20,11 @@
 #include "xm/window/widget_query.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
+#include "zeb/font.h"
+#include "zeb/image.h"
 #include "zeb/memory.h"
+#include "zeb/menu.h"
 #include "zeb/registry.h"
-#include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
 
@@ -68,6 +71,20 @@ bool pending_match(const char* text, const char* pattern, bool case_sensitive)
         if (case_sensitive ? t != p : std::tolower(t) != std::tolower(p))
             return false;
     }
+}
+
+// A font that keeps only what it is given.
+struct PendingFont {
+    long size;
+    long style;
+    char family[64];
+    char native[256];
+};
+
+PendingFont* pending_font(FONT font)
+{
+    return zeb::live::contains(font, zeb::live::Kind::font) ? reinterpret_cast<PendingFont*>(font)
+                                                            : nullptr;
 }
 
 }  // namespace
@@ -183,6 +200,7 @@ ZEB_API const char* zebv_debug_get_filename(void)
 
 ZEB_API zeb::AppConfigCopy _GS{};
 ZEB_API _XDisplay* zeb_display = nullptr;
+ZEB_API MrmHierarchyDescStruct* zeb_hier = nullptr;
 ZEB_API BOOLEAN zeb_initialized = FALSE;
 ZEB_API BOOLEAN zeb_mb_aware = FALSE;
 
@@ -235,9 +253,102 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
     return FALSE;
 }
 
-ZEB_API long zebvi_res_find_str(long, char*, long)
+ZEB_API FONT zebv_font_create(void)
 {
-    return -1;
+    auto* font = static_cast<PendingFont*>(zebv_mem_zalloc(sizeof(PendingFont)));
+    if (font == nullptr)
+        return nullptr;
+    font->size = 12;
+    std::snprintf(font->family, sizeof font->family, "system");
+    if (!zeb::live::add(font, zeb::live::Kind::font)) {
+        zebv_mem_free(font);
+        return nullptr;
+    }
+    return reinterpret_cast<FONT>(font);
+}
+
+ZEB_API BOOLEAN zebv_font_destroy(FONT font)
+{
+    if (!zeb::live::contains(font, zeb::live::Kind::font))
+        return FALSE;
+    zeb::live::remove(font);
+    zebv_mem_free(font);
+    return TRUE;
+}
+
+ZEB_API BOOLEAN zebv_font_is_valid(FONT font)
+{
+    return zeb::live::contains(font, zeb::live::Kind::font) ? TRUE : FALSE;
+}
+
+ZEB_API const char* zebv_font_get_family(FONT font)
+{
+    PendingFont* f = pending_font(font);
+    return f != nullptr && f->family[0] != '\0' ? f->family : nullptr;
+}
+
+ZEB_API long zebv_font_get_size(FONT font)
+{
+    PendingFont* f = pending_font(font);
+    return f != nullptr ? f->size : 0;
+}
+
+ZEB_API long zebv_font_get_style(FONT font)
+{
+    PendingFont* f = pending_font(font);
+    return f != nullptr ? f->style : 0;
+}
+
+ZEB_API char* zebv_font_get_native_desc(FONT font, BOOLEAN)
+{
+    PendingFont* f = pending_font(font);
+    return f != nullptr && f->native[0] != '\0' ? f->native : nullptr;
+}
+
+ZEB_API void zebv_font_set_family(FONT font, const char* family)
+{
+    if (PendingFont* f = pending_font(font))
+        std::snprintf(f->family, sizeof f->family, "%s", family != nullptr ? family : "");
+}
+
+ZEB_API void zebv_font_set_size(FONT font, long size)
+{
+    if (PendingFont* f = pending_font(font))
+        f->size = size;
+}
+
+ZEB_API void zebv_font_set_style(FONT font, long style)
+{
+    if (PendingFont* f = pending_font(font))
+        f->style = style;
+}
+
+ZEB_API void zebv_font_set_native_desc(FONT font, const char* descriptor)
+{
+    if (PendingFont* f = pending_font(font))
+        std::snprintf(f->native, sizeof f->native, "%s", descriptor != nullptr ? descriptor : "");
+}
+
+ZEB_API IMAGE zebv_image_read(const char*)
+{
+    return nullptr;
+}
+
+ZEB_API IMAGE zebv_image_read_bmp(iostr*)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_image_destroy(IMAGE) {}
+
+ZEB_API void zebk_res_free_menu_item(MENU_ITEM* item)
+{
+    if (item == nullptr)
+        return;
+    zebv_mem_free(item->key_translation);
+    zebv_mem_free(item->accel_text);
+    item->key_translation = nullptr;
+    item->accel_text = nullptr;
 }
 
 }  // extern "C"

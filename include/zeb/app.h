@@ -1,5 +1,5 @@
 /* Application state of the portable layer, the default drawing tools and helpers over view
-   objects. */
+   objects; start-up of the application. */
 #ifndef ZEB_APP_H
 #define ZEB_APP_H
 
@@ -37,6 +37,20 @@ ZEB_API void zebv_vobj_set_title(WINDOW win, const char* title);
 ZEB_API WINDOW zebv_scr_get_focus_topwin(void);
 /* Starts a web browser on the address; FALSE for NULL or when it cannot be started. */
 ZEB_API BOOLEAN zebv_scr_launch_browser(const char* address);
+
+/* Start-up */
+
+/* What the application tells the toolkit at start-up; read only during zebk_app_create. */
+typedef struct APP_CONFIG {
+    short menubar_id;       /* resource id of the task window's menu bar */
+    short about_id;         /* resource id of the about box; 0 for the standard one (9050) */
+    const char* app_name;   /* X class, UID file base name and shell name; not NULL or empty */
+    const char* base_name;  /* the application title of window titles; NULL: the program's
+                               file name */
+    const char* task_title; /* title of the task window */
+} APP_CONFIG;
+
+ZEB_STATIC_ASSERT(sizeof(APP_CONFIG) == 32, "APP_CONFIG layout");
 
 ZEB_END_DECLS
 

@@ -3,7 +3,8 @@
 
 #include "zeb/types.h"
 
-struct _XDisplay;  // Xlib's Display
+struct _XDisplay;               // Xlib's Display
+struct MrmHierarchyDescStruct;  // Mrm's MrmHierarchy
 
 namespace zeb {
 
@@ -24,7 +25,8 @@ struct AppConfigCopy {
 extern "C" {
 
 extern ZEB_API zeb::AppConfigCopy _GS;
-extern ZEB_API _XDisplay* zeb_display;   // NULL until start-up opens it
-extern ZEB_API BOOLEAN zeb_initialized;  // set once the Motif layer is initialised
-extern ZEB_API BOOLEAN zeb_mb_aware;     // start-up's copy of the multibyte attribute
+extern ZEB_API _XDisplay* zeb_display;            // NULL until start-up opens it
+extern ZEB_API MrmHierarchyDescStruct* zeb_hier;  // the open UID files
+extern ZEB_API BOOLEAN zeb_initialized;           // set once the Motif layer is initialised
+extern ZEB_API BOOLEAN zeb_mb_aware;              // start-up's copy of the multibyte attribute
 }
