@@ -35,7 +35,7 @@ const char* block_name(int block)
 }
 
 // A text literal of the open hierarchy, fetched with Mrm's warnings muted; empty when the
-// hierarchy has no literal of that name or it is not text. Owns the text, Xt's memory.
+// hierarchy has no literal of that name or it is not plain text. Owns the text, Xt's memory.
 class TextLiteral {
 public:
     explicit TextLiteral(const char* name)
@@ -49,14 +49,12 @@ public:
                 MrmSUCCESS ||
             value == nullptr)
             return;
-        if (type == MrmRtypeChar8) {
+        if (type == MrmRtypeChar8)
             text_ = static_cast<char*>(value);
-        } else if (type == MrmRtypeCString) {
-            const auto compound = static_cast<XmString>(value);
-            text_ = static_cast<char*>(XmStringUnparse(compound, nullptr, XmCHARSET_TEXT,
-                                                       XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL));
-            XmStringFree(compound);
-        }
+        else if (type == MrmRtypeCString)
+            XmStringFree(static_cast<XmString>(value));
+        else
+            XtFree(static_cast<char*>(value));
     }
     ~TextLiteral() { XtFree(text_); }
     TextLiteral(const TextLiteral&) = delete;

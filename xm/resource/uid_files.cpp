@@ -69,10 +69,14 @@ long reuse_freed(UidInfo& info)
     return kFree;
 }
 
-Cardinal open_hierarchy(zeb::Vector<char*>& names, MrmHierarchy* hierarchy)
+// Opens the files on the toolkit's display, which needs no shell to exist yet.
+Cardinal open_hierarchy(char** names, std::size_t count, MrmHierarchy* hierarchy)
 {
     const zeb::MutedWarnings muted(zeb_display);
-    return MrmOpenHierarchy(static_cast<MrmCount>(names.size()), names.data(), nullptr, hierarchy);
+    const auto files = static_cast<MrmCount>(count);
+    if (zeb_display != nullptr)
+        return MrmOpenHierarchyPerDisplay(zeb_display, files, names, nullptr, hierarchy);
+    return MrmOpenHierarchy(files, names, nullptr, hierarchy);
 }
 
 }  // namespace
@@ -102,12 +106,9 @@ ZEB_API int zebk_res_add_res(const char* name)
     if (name == nullptr)
         return 0;
     MrmHierarchy hierarchy = nullptr;
-    char* names[] = {const_cast<char*>(name)};
-    {
-        const zeb::MutedWarnings muted(zeb_display);
-        if (MrmOpenHierarchy(1, names, nullptr, &hierarchy) != MrmSUCCESS)
-            return 0;
-    }
+    char* alone[] = {const_cast<char*>(name)};
+    if (open_hierarchy(alone, 1, &hierarchy) != MrmSUCCESS)
+        return 0;
     MrmCloseHierarchy(hierarchy);
 
     UidInfo& info = uid_info.get();
@@ -157,7 +158,7 @@ ZEB_API int zebk_res_use_res(int handle)
         return 0;
     }
     MrmHierarchy hierarchy = nullptr;
-    const Cardinal status = open_hierarchy(names, &hierarchy);
+    const Cardinal status = open_hierarchy(names.data(), names.size(), &hierarchy);
     if (status == MrmNOT_FOUND) {
         ZEB_REPORT(nullptr, SEV_FATAL, kFileNotFound);
         return 0;
