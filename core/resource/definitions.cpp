@@ -55,15 +55,15 @@ Outcome decode_entry(ResourceBytes& in, win_def& def)
 {
     zeb::furl::EntryFields f{};
     zeb::furl::TailFields tail{};
-    Outcome outcome = zeb::furl::decode(in, zeb::furl::kEntrySpec, &f);
+    Outcome outcome = zeb::furl::decode(in, zeb::furl::kEntryLayout, &f);
     if (outcome == Outcome::done && f.kind == zeb::furl::kTextEditKind)
-        outcome = zeb::furl::decode(in, zeb::furl::kTailSpec, &tail);
+        outcome = zeb::furl::decode(in, zeb::furl::kTailLayout, &tail);
     // Type 0 ends an array, so an entry without a type cannot stand in one.
     const int type = zeb::furl::kind_type(f.kind);
     if (outcome == Outcome::done && type == 0)
         outcome = Outcome::corrupt;
     if (outcome != Outcome::done) {
-        zeb::furl::free_texts(zeb::furl::kEntrySpec, &f);
+        zeb::furl::free_texts(zeb::furl::kEntryLayout, &f);
         return outcome;
     }
     fill(def, f, tail, type);
@@ -111,12 +111,12 @@ Outcome decode_menu(ResourceBytes& in, int depth, MENU_ITEM*& menu)
         return Outcome::no_memory;
     for (std::uint16_t i = 0; i < count; ++i) {
         zeb::furl::ItemFields f{};
-        Outcome outcome = zeb::furl::decode(in, zeb::furl::kItemSpec, &f);
+        Outcome outcome = zeb::furl::decode(in, zeb::furl::kItemLayout, &f);
         // Tag 0 ends a menu, so an item cannot have it.
         if (outcome == Outcome::done && f.tag == 0)
             outcome = Outcome::corrupt;
         if (outcome != Outcome::done) {
-            zeb::furl::free_texts(zeb::furl::kItemSpec, &f);
+            zeb::furl::free_texts(zeb::furl::kItemLayout, &f);
             zebv_res_free_menu_tree(items);
             return outcome;
         }
@@ -180,7 +180,7 @@ ZEB_API ACCEL_ENTRY* furl_get_accels(int id)
     }
     for (std::uint16_t i = 0; i < count; ++i) {
         zeb::furl::AccelFields f{};
-        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kAccelSpec, &f);
+        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kAccelLayout, &f);
         if (outcome != Outcome::done) {
             zebv_mem_free(accels);
             zeb::furl::report(outcome);

@@ -1,6 +1,6 @@
-// Records of the resource data and the field specifications that decode them.
+// Records of the resource data and the field layouts that decode them.
 //
-// A specification is a list of steps, each an operation and the offset in the record where
+// A layout is a list of steps, each an operation and the offset in the record where
 // its value goes (or, for a plain skip, the number of bytes). Numbers are big-endian; a text
 // is a 16-bit length and that many bytes, and becomes a new zero-terminated text.
 #pragma once
@@ -38,11 +38,11 @@ struct Step {
     std::uint16_t offset;
 };
 
-using Spec = std::span<const Step>;
+using Layout = std::span<const Step>;
 
-enum class Outcome { done, corrupt, no_memory, broken_spec };
+enum class Outcome { done, corrupt, no_memory, broken_layout };
 
-// Reports a failed decoding once; a broken specification has already been reported.
+// Reports a failed decoding once; a broken layout has already been reported.
 inline void report(Outcome outcome)
 {
     if (outcome == Outcome::corrupt)
@@ -164,10 +164,10 @@ Outcome read_text(Source& in, char*& text)
 // Decodes one record. The record starts zeroed; on failure the texts already decoded stay in
 // it for free_texts.
 template <typename Source>
-Outcome decode(Source& in, Spec spec, void* record)
+Outcome decode(Source& in, Layout layout, void* record)
 {
     auto* base = static_cast<unsigned char*>(record);
-    for (const Step& step : spec) {
+    for (const Step& step : layout) {
         unsigned char* field = base + step.offset;
         switch (step.op) {
             case Op::long32: {
@@ -212,17 +212,17 @@ Outcome decode(Source& in, Spec spec, void* record)
                 return Outcome::done;
             default:
                 ZEB_REPORT(nullptr, SEV_FATAL, kCorrupted);
-                return Outcome::broken_spec;
+                return Outcome::broken_layout;
         }
     }
     ZEB_REPORT(nullptr, SEV_FATAL, kCorrupted);
-    return Outcome::broken_spec;
+    return Outcome::broken_layout;
 }
 
-// Frees the texts that the specification put into the record, and clears them.
-void free_texts(Spec spec, void* record);
+// Frees the texts that the layout put into the record, and clears them.
+void free_texts(Layout layout, void* record);
 
-// The records, each with its specification.
+// The records, each with its layout.
 
 struct HeaderFields {
     long magic;
@@ -306,7 +306,7 @@ struct TagFields {
         Op::op, static_cast<std::uint16_t>(offsetof(record, field)) \
     }
 
-constexpr Step kHeaderSpec[] = {
+constexpr Step kHeaderLayout[] = {
     ZEB_FIELD(long32, HeaderFields, magic),
     ZEB_FIELD(word, HeaderFields, version),
     ZEB_FIELD(word, HeaderFields, count),
@@ -314,7 +314,7 @@ constexpr Step kHeaderSpec[] = {
     {Op::end, 0},
 };
 
-constexpr Step kIndexSpec[] = {
+constexpr Step kIndexLayout[] = {
     ZEB_FIELD(word, IndexFields, id),
     ZEB_FIELD(word, IndexFields, type),
     ZEB_FIELD(long32, IndexFields, size),
@@ -322,7 +322,7 @@ constexpr Step kIndexSpec[] = {
     {Op::end, 0},
 };
 
-constexpr Step kEntrySpec[] = {
+constexpr Step kEntryLayout[] = {
     ZEB_FIELD(word, EntryFields, kind),
     ZEB_FIELD(word, EntryFields, id),
     ZEB_FIELD(word, EntryFields, x),
@@ -339,7 +339,7 @@ constexpr Step kEntrySpec[] = {
 };
 
 // Kind and id only; the tagged list after the title is left to the caller.
-constexpr Step kEntryScanSpec[] = {
+constexpr Step kEntryScanLayout[] = {
     ZEB_FIELD(word, EntryFields, kind),
     ZEB_FIELD(word, EntryFields, id),
     {Op::skip, 18},
@@ -347,16 +347,16 @@ constexpr Step kEntryScanSpec[] = {
     {Op::end, 0},
 };
 
-constexpr Step kTailSpec[] = {
+constexpr Step kTailLayout[] = {
     ZEB_FIELD(long32, TailFields, attributes),
     ZEB_FIELD(word, TailFields, margin),
     ZEB_FIELD(word, TailFields, limit),
     {Op::end, 0},
 };
 
-constexpr Step kTailSkipSpec[] = {{Op::skip, 8}, {Op::end, 0}};
+constexpr Step kTailSkipLayout[] = {{Op::skip, 8}, {Op::end, 0}};
 
-constexpr Step kItemSpec[] = {
+constexpr Step kItemLayout[] = {
     ZEB_FIELD(word, ItemFields, tag),
     ZEB_FIELD(word, ItemFields, key),
     ZEB_FIELD(word, ItemFields, flags),
@@ -366,7 +366,7 @@ constexpr Step kItemSpec[] = {
 };
 
 // Tag and flags only; the tagged list after the title is left to the caller.
-constexpr Step kItemScanSpec[] = {
+constexpr Step kItemScanLayout[] = {
     ZEB_FIELD(word, ItemFields, tag),
     {Op::skip, 2},
     ZEB_FIELD(word, ItemFields, flags),
@@ -374,14 +374,14 @@ constexpr Step kItemScanSpec[] = {
     {Op::end, 0},
 };
 
-constexpr Step kAccelSpec[] = {
+constexpr Step kAccelLayout[] = {
     ZEB_FIELD(word, AccelFields, tag),
     ZEB_FIELD(word, AccelFields, key),
     ZEB_FIELD(word, AccelFields, modifiers),
     {Op::end, 0},
 };
 
-constexpr Step kFontSpec[] = {
+constexpr Step kFontLayout[] = {
     ZEB_FIELD(word, FontFields, size),
     ZEB_FIELD(long32, FontFields, style),
     ZEB_FIELD(text, FontFields, family),
@@ -390,16 +390,16 @@ constexpr Step kFontSpec[] = {
 };
 
 // Flags and file name; the tagged list that follows is the image's user data.
-constexpr Step kImageSpec[] = {
+constexpr Step kImageLayout[] = {
     ZEB_FIELD(long32, ImageFields, flags),
     ZEB_FIELD(text, ImageFields, filename),
     {Op::end, 0},
 };
 
-constexpr Step kImageScanSpec[] = {{Op::skip, 4}, {Op::skip_counted, 0}, {Op::end, 0}};
+constexpr Step kImageScanLayout[] = {{Op::skip, 4}, {Op::skip_counted, 0}, {Op::end, 0}};
 
 // One entry of a tagged-string list up to its text.
-constexpr Step kTagSpec[] = {ZEB_FIELD(word, TagFields, tag), {Op::end, 0}};
+constexpr Step kTagLayout[] = {ZEB_FIELD(word, TagFields, tag), {Op::end, 0}};
 
 #undef ZEB_FIELD
 

@@ -134,7 +134,7 @@ bool read_index_entry(FurlInfo& info, long index, IndexEntry& entry)
         return false;
     zeb::furl::MemoryBytes in(bytes);
     zeb::furl::IndexFields fields{};
-    if (zeb::furl::decode(in, zeb::furl::kIndexSpec, &fields) != zeb::furl::Outcome::done)
+    if (zeb::furl::decode(in, zeb::furl::kIndexLayout, &fields) != zeb::furl::Outcome::done)
         return false;
     entry = {fields.id, fields.type, fields.size, fields.offset};
     return true;
@@ -182,7 +182,7 @@ bool make_resident(FurlInfo& info, int p)
     zeb::furl::MemoryBytes in(std::span(bytes, static_cast<std::size_t>(length)));
     for (IndexEntry& entry : info.page) {
         zeb::furl::IndexFields fields{};
-        if (zeb::furl::decode(in, zeb::furl::kIndexSpec, &fields) != zeb::furl::Outcome::done)
+        if (zeb::furl::decode(in, zeb::furl::kIndexLayout, &fields) != zeb::furl::Outcome::done)
             return false;
         entry = {fields.id, fields.type, fields.size, fields.offset};
     }
@@ -260,10 +260,10 @@ bool reaches_end(const IndexEntry& entry)
     return entry.size == 0 || read_cached(info, entry.offset + entry.size - 1, &last, 1);
 }
 
-void free_texts(Spec spec, void* record)
+void free_texts(Layout layout, void* record)
 {
     auto* base = static_cast<unsigned char*>(record);
-    for (const Step& step : spec) {
+    for (const Step& step : layout) {
         if (step.op == Op::end)
             break;
         if (step.op != Op::text)
@@ -296,7 +296,7 @@ ZEB_API BOOLEAN furl_begin(const char* unused)
     zeb::furl::HeaderFields header{};
     zeb::furl::MemoryBytes in(bytes);
     if (!read_stream(info, 0, bytes, sizeof bytes) ||
-        zeb::furl::decode(in, zeb::furl::kHeaderSpec, &header) != zeb::furl::Outcome::done) {
+        zeb::furl::decode(in, zeb::furl::kHeaderLayout, &header) != zeb::furl::Outcome::done) {
         close_reader(info);
         ZEB_REPORT(nullptr, SEV_ERROR, zeb::furl::kReadFailed);
         return FALSE;

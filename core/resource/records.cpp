@@ -54,7 +54,7 @@ Search tagged_text(ResourceBytes& in, int tag, char*& text)
         return Search::corrupt;
     for (std::uint16_t i = 0; i < count; ++i) {
         zeb::furl::TagFields f{};
-        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kTagSpec, &f);
+        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kTagLayout, &f);
         if (outcome != Outcome::done)
             return failed(outcome);
         if (f.tag == static_cast<std::uint16_t>(tag)) {
@@ -87,7 +87,7 @@ char* entry_user_data(int type, int id, int ctl_id, int tag)
         return user_data(Search::corrupt, nullptr);
     for (std::uint16_t i = 0; i < count; ++i) {
         zeb::furl::EntryFields f{};
-        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kEntryScanSpec, &f);
+        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kEntryScanLayout, &f);
         if (outcome != Outcome::done)
             return user_data(failed(outcome), nullptr);
         if (ctl_id == 0 ? i == 0 : f.id == static_cast<std::uint16_t>(ctl_id)) {
@@ -97,7 +97,7 @@ char* entry_user_data(int type, int id, int ctl_id, int tag)
         }
         if (!zeb::furl::skip_tagged(in) ||
             (f.kind == zeb::furl::kTextEditKind &&
-             zeb::furl::decode(in, zeb::furl::kTailSkipSpec, &f) != Outcome::done))
+             zeb::furl::decode(in, zeb::furl::kTailSkipLayout, &f) != Outcome::done))
             return user_data(Search::corrupt, nullptr);
     }
     return nullptr;
@@ -110,7 +110,7 @@ Search item_user_data(ResourceBytes& in, int depth, int item_tag, int tag, char*
         return Search::corrupt;
     for (std::uint16_t i = 0; i < count; ++i) {
         zeb::furl::ItemFields f{};
-        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kItemScanSpec, &f);
+        const Outcome outcome = zeb::furl::decode(in, zeb::furl::kItemScanLayout, &f);
         if (outcome != Outcome::done)
             return failed(outcome);
         if (f.tag == static_cast<std::uint16_t>(item_tag))
@@ -147,12 +147,12 @@ ZEB_API FURL_FONT_DEF* furl_get_font_def(int id)
         return nullptr;
     ResourceBytes in(entry);
     zeb::furl::FontFields f{};
-    const Outcome outcome = zeb::furl::decode(in, zeb::furl::kFontSpec, &f);
+    const Outcome outcome = zeb::furl::decode(in, zeb::furl::kFontLayout, &f);
     auto* def = outcome == Outcome::done
                     ? static_cast<FURL_FONT_DEF*>(zebv_mem_zalloc(sizeof(FURL_FONT_DEF)))
                     : nullptr;
     if (def == nullptr) {
-        zeb::furl::free_texts(zeb::furl::kFontSpec, &f);
+        zeb::furl::free_texts(zeb::furl::kFontLayout, &f);
         zeb::furl::report(outcome == Outcome::done ? Outcome::no_memory : outcome);
         return nullptr;
     }
@@ -176,12 +176,12 @@ ZEB_API FURL_IMAGE_DEF* furl_get_image_def(int id)
         return nullptr;
     ResourceBytes in(entry);
     zeb::furl::ImageFields f{};
-    const Outcome outcome = zeb::furl::decode(in, zeb::furl::kImageSpec, &f);
+    const Outcome outcome = zeb::furl::decode(in, zeb::furl::kImageLayout, &f);
     auto* def = outcome == Outcome::done
                     ? static_cast<FURL_IMAGE_DEF*>(zebv_mem_zalloc(sizeof(FURL_IMAGE_DEF)))
                     : nullptr;
     if (def == nullptr) {
-        zeb::furl::free_texts(zeb::furl::kImageSpec, &f);
+        zeb::furl::free_texts(zeb::furl::kImageLayout, &f);
         zeb::furl::report(outcome == Outcome::done ? Outcome::no_memory : outcome);
         return nullptr;
     }
@@ -204,7 +204,7 @@ ZEB_API long furl_get_image_size(int id)
         return -1;
     ResourceBytes in(entry);
     long size = 0;
-    if (zeb::furl::decode(in, zeb::furl::kImageScanSpec, &size) != Outcome::done ||
+    if (zeb::furl::decode(in, zeb::furl::kImageScanLayout, &size) != Outcome::done ||
         !zeb::furl::skip_tagged(in) || !zeb::furl::read_long(in, size) || size > in.remaining()) {
         zeb::furl::report(Outcome::corrupt);
         return -1;
@@ -240,7 +240,7 @@ ZEB_API char* furl_get_image_userdata(int image_id, int tag)
         return nullptr;
     ResourceBytes in(entry);
     long unused = 0;
-    if (zeb::furl::decode(in, zeb::furl::kImageScanSpec, &unused) != Outcome::done)
+    if (zeb::furl::decode(in, zeb::furl::kImageScanLayout, &unused) != Outcome::done)
         return user_data(Search::corrupt, nullptr);
     char* text = nullptr;
     const Search search = tagged_text(in, tag, text);

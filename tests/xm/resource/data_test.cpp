@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "tests/support/errors.h"
@@ -52,6 +53,13 @@ TEST_F(UidResourceData, OpeningReplacesTheTitlesThatTheAttributesName)
     EXPECT_STREQ(_GS.base_name, "base");
     EXPECT_STREQ(_GS.task_title, "task");
     EXPECT_EQ(zebv_res_get_fp(), nullptr);
+
+    // A longer title is cut, and terminated.
+    zebk_vobj_set_attr(nullptr, ATTR_TITLE_STRING_ID, 42);
+    ASSERT_TRUE(zebv_res_open(""));
+    EXPECT_EQ(std::strlen(_GS.base_name), 512u);
+    EXPECT_EQ(std::string(_GS.base_name, 12), "012345678901");
+    zebv_res_close();
 
     ErrorCapture errors;
     zebk_vobj_set_attr(nullptr, ATTR_TEXT2_STRING_ID, 99);
