@@ -18,6 +18,7 @@ namespace {
 constexpr MSG_ID kNoMemory = 0x01510001;
 constexpr MSG_ID kBadHandle = 0x01220001;
 constexpr MSG_ID kFileNotFound = 0x01530006;
+constexpr MSG_ID kHierarchyFailed = 0x0051EE5F;
 constexpr long kFree = -1;
 
 // Handle h is entry h - 1 of positions. positions and entries are inverse maps between handle
@@ -164,7 +165,7 @@ ZEB_API int zebk_res_use_res(int handle)
         return 0;
     }
     if (status != MrmSUCCESS) {
-        ZEB_REPORT(nullptr, SEV_FATAL, 0x0051EE5F);
+        ZEB_REPORT(nullptr, SEV_FATAL, kHierarchyFailed);
         return 0;
     }
     if (zeb_hier != nullptr)
