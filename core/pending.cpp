@@ -52,7 +52,9 @@
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
+#include "zeb/image.h"
 #include "zeb/memory.h"
+#include "zeb/menu.h"
 #include "zeb/notebk.h"
 #include "zeb/palette.h"
 #include "zeb/registry.h"
@@ -125,11 +127,6 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
     return FALSE;
 }
 
-ZEB_API long zebvi_res_find_str(long, char*, long)
-{
-    return -1;
-}
-
 ZEB_API void zebk_win_set_doc_title(WINDOW win, const char* title)
 {
     zebk_vobj_set_title(win, title);
@@ -168,16 +165,6 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 ZEB_API void zebk_init_password(void) {}
 ZEB_API void zebk_dwin_invalidate_rect(WINDOW, const RECT*) {}
 
-ZEB_API BOOLEAN zebv_res_open(const char*)
-{
-    return TRUE;
-}
-
-ZEB_API BOOLEAN zebk_res_init(const char*)
-{
-    return TRUE;
-}
-
 ZEB_API void zebv_palet_destroy(PALETTE) {}
 
 ZEB_API Widget xm_dlg_parent = nullptr;
@@ -208,16 +195,6 @@ ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
-ZEB_API win_def* zebv_res_get_win_def(long)
-{
-    return nullptr;
-}
-
-ZEB_API void zebv_res_free_win_def(win_def* entries)
-{
-    zebv_mem_free(entries);
-}
-
 ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
 {
     return 0;
@@ -245,6 +222,28 @@ ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
 ZEB_API void* zebk_font_get_native(FONT)
 {
     return nullptr;
+}
+
+ZEB_API IMAGE zebv_image_read(const char*)
+{
+    return nullptr;
+}
+
+ZEB_API IMAGE zebv_image_read_bmp(iostr*)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_image_destroy(IMAGE) {}
+
+ZEB_API void zebk_res_free_menu_item(MENU_ITEM* item)
+{
+    if (item == nullptr)
+        return;
+    zebv_mem_free(item->key_translation);
+    zebv_mem_free(item->accel_text);
+    item->key_translation = nullptr;
+    item->accel_text = nullptr;
 }
 
 }  // extern "C"

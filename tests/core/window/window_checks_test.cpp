@@ -136,7 +136,9 @@ TEST_F(WindowChecks, AMissingResourceIsReportedAndTheCallersMarkGoes)
     EXPECT_EQ(zeb::create_resource_window(31999, doc, -1, nullptr, nullptr), nullptr);
     // No mark is left to take.
     zebv_errfrm_unmark_API();
+    // The reader reports the missing window, and so does the creation.
     EXPECT_EQ(capture.ids(), (std::vector<MSG_ID>{kFailedToFindResource, kFailedToFindResource,
+                                                  kFailedToFindResource, kFailedToFindResource,
                                                   kApiMarksOutOfSync}));
 }
 
