@@ -15,6 +15,8 @@ namespace zeb {
 
 // The screen whose values are in the drawing globals; 0 in single-screen mode.
 extern int zeb_current_screen_handle;
+// The screen on which new windows are created (attribute 13023); 0 in single-screen mode.
+extern int zeb_current_creation_screen_handle;
 // Rows of each screen's copy; -1 until first counted.
 extern int zeb_multi_head_attribute_count;
 
