@@ -38,6 +38,7 @@
 #include "xm/input/keys.h"
 #include "xm/input/mouse.h"
 #include "xm/menu/menus.h"
+#include "xm/resource/uid.h"
 #include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/destroy.h"
@@ -66,22 +67,6 @@
 
 namespace {
 
-// The boxes write their text to standard error; with attribute 13008 set the warning and
-// error boxes show the format as it stands, as the real ones do.
-void pending_box(const char* kind, const char* format, va_list args, bool always_format)
-{
-    std::fprintf(stderr, "zeb %s box: ", kind);
-    if (!always_format && zebk_vobj_get_attr(nullptr, ATTR_MSG_NO_FORMAT) != 0) {
-        std::fputs(format, stderr);
-    } else {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-        std::vfprintf(stderr, format, args);
-#pragma GCC diagnostic pop
-    }
-    std::fputc('\n', stderr);
-}
-
 }  // namespace
 
 extern "C" {
@@ -106,7 +91,20 @@ ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
     return nullptr;
 }
 
-ZEB_API void zebk_vobj_destroy(WINDOW) {}
+ZEB_API void zebk_vobj_destroy(WINDOW win)
+{
+    auto* w = reinterpret_cast<zeb::WindowRecord*>(win);
+    if (!zeb::live::contains(w, zeb::live::Kind::window) || w->head.magic != WINDOW_MAGIC ||
+        zeb::kind_proper(*w) != WK_DIALOG || w->being_destroyed != 0)
+        return;
+    zebv_any_list_remove(win);
+    w->being_destroyed = 1;
+    w->mapped = 0;
+    w->last_structure_event = 18;  // UnmapNotify
+    XtUnmanageChild(w->main_widget);
+    if (w->part.dialog.resource_mark == 0)
+        w->head.magic = 0;
+}
 
 ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
 {
@@ -167,32 +165,6 @@ ZEB_API void zebk_dwin_invalidate_rect(WINDOW, const RECT*) {}
 
 ZEB_API void zebv_palet_destroy(PALETTE) {}
 
-ZEB_API Widget xm_dlg_parent = nullptr;
-
-ZEB_API void zebv_dm_post_warning_va(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    pending_box("warning", format, args, false);
-    va_end(args);
-}
-
-ZEB_API void zebv_dm_post_error_va(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    pending_box("error", format, args, false);
-    va_end(args);
-}
-
-ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    pending_box("fatal", format, args, true);
-    va_end(args);
-}
-
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
@@ -245,6 +217,14 @@ ZEB_API void zebk_res_free_menu_item(MENU_ITEM* item)
     item->key_translation = nullptr;
     item->accel_text = nullptr;
 }
+
+ZEB_API void zebk_vobj_get_outer_rect(WINDOW, RECT* rect)
+{
+    if (rect != nullptr)
+        *rect = RECT{};
+}
+
+ZEB_API void zebk_vobj_set_visible(WINDOW, BOOLEAN) {}
 
 }  // extern "C"
 
@@ -381,18 +361,6 @@ PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const ch
     return nullptr;
 }
 
-void zebxi_dlg_init() {}
-
-Widget zebxi_dlg_init_parent(int)
-{
-    return nullptr;
-}
-
-void zebxi_create_dlg_cb(Widget, XtPointer, XtPointer) {}
-void zebxi_motif_dlg_button_cb(Widget, XtPointer, XtPointer) {}
-void zebxi_dlg_modal_initialize(Widget) {}
-void zebxi_dlg_modal_terminate() {}
-
 BOOLEAN zebxi_any_is_valid(const void* object)
 {
     if (!live::contains(object, live::Kind::window))
@@ -467,15 +435,28 @@ BOOLEAN zebx_win_peek_xevent(WINDOW, int)
     return FALSE;
 }
 
-WidgetRef zebxi_dlg_modal_shell_widget()
-{
-    return nullptr;
-}
-
 void zebki_expose_callback(_WidgetRec*, void*, void*) {}
 
 void zebki_caret_off(WINDOW, int) {}
 
 void zebki_caret_on(WINDOW, int) {}
+
+void zebxi_set_close_status(int) {}
+
+void zebxi_sensitize_windows(WidgetRef shell, BOOLEAN sensitive)
+{
+    for (WindowRecord* w = xm_list_topwin; w != nullptr; w = w->next) {
+        if (w->being_destroyed == 0 && w->outer_widget != nullptr && w->outer_widget != shell)
+            XtSetSensitive(w->outer_widget, sensitive != FALSE ? True : False);
+    }
+}
+
+void zebxi_sensitize_single_window(WidgetRef widget, BOOLEAN sensitive)
+{
+    if (widget != nullptr)
+        XtSetSensitive(widget, sensitive != FALSE ? True : False);
+}
+
+void zebxi_correct_sb_auto_scroll() {}
 
 }  // namespace zeb

@@ -21,7 +21,7 @@ namespace {
 constexpr short kHeldCost = 100;
 constexpr short kHoldingBudget = 299;
 constexpr short kErrorCountLimit = 0x7FFF;
-// The message boxes refuse longer texts.
+// The warning and error boxes show no more than this.
 constexpr std::size_t kBoxTextLimit = 256;
 
 bool is_fatal(int severity)

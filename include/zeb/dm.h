@@ -1,18 +1,88 @@
-/* The standard message boxes. Each returns when the box has been closed. */
+/* The standard message boxes and dialogs. Each returns when the box has been closed. */
 #ifndef ZEB_DM_H
 #define ZEB_DM_H
+
+#include <stdarg.h>
 
 #include "zeb/printf.h"
 #include "zeb/types.h"
 
 ZEB_BEGIN_DECLS
 
-/* Show the formatted text in a warning or an error box. With attribute 13008 set the format
-   is shown as it stands. */
+/* Help topics of the standard dialogs: a Help button or key inside one leads to its topic. */
+typedef enum HELP_TOPIC {
+    HELP_TOPIC_DEFAULT = 32006,
+    HELP_TOPIC_ABOUT = 32007,
+    HELP_TOPIC_FILE_OPEN = 32030,
+    HELP_TOPIC_FILE_SAVE = 32040,
+    HELP_TOPIC_ASK = 32050,
+    HELP_TOPIC_NOTE = 32060,
+    HELP_TOPIC_ERROR = 32070,
+    HELP_TOPIC_WARNING = 32080,
+    HELP_TOPIC_STRING_PROMPT = 32090,
+    HELP_TOPIC_FONT = 32100,
+    HELP_TOPIC_PAGE_SETUP = 32110,
+    HELP_TOPIC_MESSAGE = 32120,
+    HELP_TOPIC_FATAL = 32130,
+    HELP_TOPIC_COLOR = 32140,
+    HELP_TOPIC_CTOOLS = 32150,
+    HELP_TOPIC_DIR = 32160
+} HELP_TOPIC;
+
+/* The standard dialogs that the application's UID file brings, as "ZEB_DLG_n", full
+   application modal. The message boxes must be Motif message boxes whose OK button reports 1
+   through "zeb_motif_dlg_button_cb". */
+#define RES_ID_ABOUT_BOX 9050
+#define RES_ID_ERROR_BOX 9052
+#define RES_ID_NOTE_BOX 9053
+#define RES_ID_FILE_DIALOG 9054
+#define RES_ID_STRING_PROMPT 9059
+#define RES_ID_WARNING_BOX 9060
+#define RES_ID_DIR_DIALOG 9063
+#define RES_ID_CTOOLS_DIALOG 9064
+/* The title of the ask box when the UID file gives it none, "ZEB_STR_n". */
+#define RES_ID_STR_ASK_TITLE 31409
+
+/* The portable entries. Each gives the box its help topic while it is up and restores the
+   previous topic afterwards. The _va forms take the arguments of the format themselves.
+
+   Note, warning and error boxes show the formatted text, cut to its first 256 bytes at a
+   whole character; with attribute 13008 set the format is shown as it stands. */
+ZEB_API void zebv_dm_post_note(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API void zebv_dm_post_note_va(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
+ZEB_API void zebv_dm_post_warning(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
 ZEB_API void zebv_dm_post_warning_va(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
+ZEB_API void zebv_dm_post_error(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
 ZEB_API void zebv_dm_post_error_va(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
-/* Shows the formatted text in the fatal box and then destroys the application. */
+/* Shows the formatted text (up to 8191 bytes) in the information box that start-up built.
+   Before start-up, and while this box or the fatal box is up, the process ends with status
+   1. */
+ZEB_API void zebv_dm_post_message(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API void zebv_dm_post_message_va(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
+/* Calls the hook of attribute 705, writes the formatted text to standard output, shows it in
+   the fatal box until the box is dismissed and destroys the application. Does not return:
+   the process ends with status 1, at once when there is no fatal box yet. */
+ZEB_API void zebv_dm_post_fatal_exit(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
 ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
+/* Asks a question with up to three buttons, labelled first ("OK" when NULL), second and third
+   (not shown when NULL or empty). 0, 1 or 2: the button chosen; the cancel key answers 2, the
+   help key shows the help of the box and leaves it up. The text is formatted as a note's. */
+ZEB_API int zebv_dm_post_ask(const char* first, const char* second, const char* third,
+                             const char* format, va_list arguments) ZEB_PRINTF_FORMAT(4, 0);
+ZEB_API int zebv_dm_post_ask_va(const char* first, const char* second, const char* third,
+                                const char* format, ...) ZEB_PRINTF_FORMAT(4, 5);
+/* Sends the task window an E_HELP for the topic, without object, at once; the handler's
+   result, or -1 when there is no task window. */
+ZEB_API long zebv_dm_send_help(long topic);
+
+/* The native boxes behind them, without help topics. */
+ZEB_API void zebk_dm_post_note(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API void zebk_dm_post_warning(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API void zebk_dm_post_error(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API void zebk_dm_post_message(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API void zebk_dm_post_fatal_exit(const char* format, va_list arguments) ZEB_PRINTF_FORMAT(1, 0);
+ZEB_API int zebk_dm_post_ask(const char* first, const char* second, const char* third,
+                             const char* format, va_list arguments) ZEB_PRINTF_FORMAT(4, 0);
 
 ZEB_END_DECLS
 

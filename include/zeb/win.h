@@ -131,6 +131,14 @@ ZEB_API void zebk_win_release_pointer(void);
    or disabled, or is not valid. */
 ZEB_API void zebk_scr_set_focus_vobj(WINDOW win);
 
+/* Utilities */
+
+/* The window's rectangle with its frame, in its parent's coordinates (top-level windows and
+   dialogs: the window manager's frame on the screen; the task window: the screen). */
+ZEB_API void zebk_vobj_get_outer_rect(WINDOW win, RECT* rect);
+/* Shows or hides the window. */
+ZEB_API void zebk_vobj_set_visible(WINDOW win, BOOLEAN visible);
+
 ZEB_END_DECLS
 
 #endif

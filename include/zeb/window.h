@@ -64,6 +64,10 @@ typedef enum WIN_TYPE {
 #define WIN_FLAG_PLACE 0x2000L
 #define WIN_FLAG_NO_MODAL_LOOP 0x8000L
 
+/* Dialog creation flags. */
+#define DLG_FLAG_DISABLED 0x1L
+#define DLG_FLAG_INVISIBLE 0x2L
+
 /* A window record is valid while its first word holds this value. */
 #define WINDOW_MAGIC 0x1855FL
 

@@ -11,4 +11,7 @@ namespace zeb {
 // scroll bar.
 void zebxi_send_scrollbar_event(Widget scroll_bar, WINDOW target, EVENT* event);
 
+// A modal loop begins: the scroll bar last pressed stops its auto-repeat.
+void zebxi_correct_sb_auto_scroll();
+
 }  // namespace zeb

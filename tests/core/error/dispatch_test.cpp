@@ -1,4 +1,5 @@
-// The message boxes that these cases see write their text to standard error. The error count
+// The message boxes that these cases see write their text to standard error
+// (recorded_boxes.cpp). The error count
 // and the held messages belong to the process; CTest runs every case below in a process of its
 // own.
 #include <gtest/gtest.h>

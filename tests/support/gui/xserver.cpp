@@ -70,15 +70,28 @@ bool has_wm_info(Display* display, int screen)
     return status == Success && type != None;
 }
 
+// WM_NAME in whatever encoding the client chose: Motif titles dialogs in COMPOUND_TEXT.
+std::string name_of(Display* display, Window window)
+{
+    XTextProperty property{};
+    if (XGetWMName(display, window, &property) == 0 || property.value == nullptr)
+        return {};
+    std::string name;
+    char** list = nullptr;
+    int count = 0;
+    if (XmbTextPropertyToTextList(display, &property, &list, &count) >= Success && count > 0)
+        name = list[0];
+    if (list != nullptr)
+        XFreeStringList(list);
+    XFree(property.value);
+    return name;
+}
+
 void find_named(Display* display, Window window, const std::string& title,
                 std::vector<Window>& found)
 {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) != 0 && name != nullptr) {
-        if (title == name)
-            found.push_back(window);
-        XFree(name);
-    }
+    if (!title.empty() && name_of(display, window) == title)
+        found.push_back(window);
     Window root = None;
     Window parent = None;
     Window* children = nullptr;
@@ -231,13 +244,7 @@ std::vector<Window> windows_named(Display* display, const std::string& title)
 
 std::string window_name(Display* display, Window window)
 {
-    char* name = nullptr;
-    std::string result;
-    if (XFetchName(display, window, &name) != 0 && name != nullptr) {
-        result = name;
-        XFree(name);
-    }
-    return result;
+    return name_of(display, window);
 }
 
 Geometry root_geometry(Display* display, Window window)

@@ -1,0 +1,31 @@
+// The message boxes: note, warning and error boxes of the UID file, and the fatal, message
+// and ask boxes built in code.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <span>
+
+#include "zeb/printf.h"
+
+namespace zeb {
+
+// What a note, warning, error or ask box shows at most, in bytes.
+constexpr std::size_t kBoxTextLimit = 256;
+// A buffer for a box text and its terminator, and room for the formatter to cut into.
+constexpr std::size_t kBoxFormatBuffer = 512;
+
+// The text of a note, warning, error or ask box: the format as it stands when attribute 13008
+// is set, else the formatted text; either cut to kBoxTextLimit bytes at a whole character.
+void zebxi_format_msg(std::span<char, kBoxFormatBuffer> out, const char* format, va_list arguments)
+    ZEB_PRINTF_FORMAT(2, 0);
+
+enum class AlertKind { message, fatal };
+
+// Shows the formatted text in the fatal box of start-up, as the fatal box or as the message
+// box, and returns when it has been dismissed. Before start-up, and when one of the two is
+// already up, the process ends with status 1.
+void zebxi_alert_no_rid(AlertKind kind, const char* format, va_list arguments)
+    ZEB_PRINTF_FORMAT(2, 0);
+
+}  // namespace zeb
