@@ -6,23 +6,50 @@
 #include <cstring>
 #include <cwchar>
 
+#include <X11/Intrinsic.h>
+#include <Xm/ToggleB.h>
+#include <Xm/Xm.h>
+
+#include "core/memory/live.h"
+#include "core/window/record.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
+#include "native/event/queue.h"
+#include "native/event/trace.h"
+#include "native/html/html.h"
+#include "native/palette/pixel.h"
+#include "native/pixmap/pixmap.h"
 #include "native/screen/multi_screen.h"
+#include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
+#include "native/window/helpers.h"
+#include "print/driver.h"
 #include "print/spool.h"
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
+#include "xm/control/callbacks.h"
+#include "xm/control/create.h"
+#include "xm/control/fonts_colors.h"
+#include "xm/dialog/modal.h"
+#include "xm/input/focus.h"
 #include "xm/input/key_hook.h"
+#include "xm/input/mouse.h"
+#include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
-#include "xm/window/widget_query.h"
+#include "zeb/app.h"
+#include "zeb/color.h"
+#include "zeb/ctl.h"
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
+#include "zeb/font.h"
 #include "zeb/memory.h"
+#include "zeb/palette.h"
 #include "zeb/registry.h"
+#include "zeb/res.h"
 #include "zeb/slist.h"
 #include "zeb/str.h"
+#include "zeb/win.h"
 
 namespace {
 
@@ -322,10 +349,140 @@ ZEB_API long MWM_BORDER_WIDTH = 5;
 ZEB_API long MWM_TITLE_HEIGHT = 18;
 ZEB_API long task_menu_height = 0;
 
+ZEB_API _WidgetRec* zeb_top = nullptr;
+
 ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API ATTR* zeb_multi_head_attributes = nullptr;
+
+ZEB_API long zebk_win_dispatch_event(WINDOW win, EVENT* event)
+{
+    if (zeb_initialized == FALSE)
+        return -1;
+    long result = -1;
+    if (zeb::zebxi_any_is_valid(win)) {
+        zeb::WindowRecord& w = *zeb::record(win);
+        if (w.handler != nullptr && (w.event_mask & EVENT_MASK_BIT(event->type)) != 0)
+            result = w.handler(win, event);
+    }
+    zeb::zebx_task_win_display();
+    return result;
+}
+
+ZEB_API void zebk_app_process_pending_events(void)
+{
+    while (zeb::zeb_context != nullptr && XtAppPending(zeb::zeb_context) != 0)
+        XtAppProcessEvent(zeb::zeb_context, XtIMAll);
+}
+
+ZEB_API BOOLEAN zebv_app_proc_update(void)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebv_app_is_update_in_progress(void)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebv_vobj_is_topwin(WINDOW win)
+{
+    if (!zeb::zebxi_any_is_valid(win))
+        return FALSE;
+    const zeb::WindowRecord& w = *zeb::record(win);
+    if ((w.head.kind & WK_TEXTEDIT) != 0 || w.type > W_MODAL_DOC)
+        return FALSE;
+    if (w.type == W_TASK || w.type == W_SCREEN)
+        return TRUE;
+    if (w.type != W_DOC && w.type != W_PLAIN && w.type != W_DBL && w.type != W_MODAL_DOC)
+        return FALSE;
+    const WINDOW parent = w.head.parent;
+    return zeb::zebxi_any_is_valid(parent) &&
+                   (zeb::record(parent)->type == W_TASK || zeb::record(parent)->type == W_SCREEN)
+               ? TRUE
+               : FALSE;
+}
+
+ZEB_API long zebv_color_modify_set(COLOR_SET*, const COLOR_PAIR*, BOOLEAN)
+{
+    return 0;
+}
+
+ZEB_API FONT zebv_font_create(void)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_font_destroy(FONT) {}
+
+ZEB_API void zebv_font_copy(FONT, FONT, long) {}
+
+ZEB_API void zebv_font_map(FONT, WINDOW) {}
+
+ZEB_API FONT zebv_res_get_font(long)
+{
+    return nullptr;
+}
+
+ZEB_API PALETTE zebv_palet_default(void)
+{
+    return nullptr;
+}
+
+ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
+
+ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl)
+{
+    return zeb::zebxi_any_is_valid(ctl) &&
+                   XmToggleButtonGetState(zeb::record(ctl)->main_widget) != False
+               ? TRUE
+               : FALSE;
+}
+
+ZEB_API long zebv_str_copy_n_size(char* destination, const char* source, long size)
+{
+    if (destination == nullptr || source == nullptr || size <= 0)
+        return 0;
+    for (long i = 0; i < size; ++i) {
+        destination[i] = source[i];
+        if (source[i] == '\0')
+            return i + 1;
+    }
+    return size;
+}
+
+ZEB_API char* zebv_str_get_mnemonic(const char* label, int* position, char* destination, long size)
+{
+    *position = -1;
+    if (label == nullptr || destination == nullptr || size <= 0 ||
+        static_cast<long>(std::strlen(label)) >= size)
+        return nullptr;
+    long out = 0;
+    for (long i = 0; label[i] != '\0'; ++i) {
+        if (label[i] == '~' && *position < 0 && label[i + 1] != '\0') {
+            *position = static_cast<int>(out);
+            continue;
+        }
+        destination[out++] = label[i];
+    }
+    destination[out] = '\0';
+    return destination;
+}
+
+ZEB_API char* zebv_str_set_mnemonic(const char* text, int position, char* destination, long size)
+{
+    const long length = text != nullptr ? static_cast<long>(std::strlen(text)) : 0;
+    if (text == nullptr || destination == nullptr || size < length + 2 || position > length)
+        return nullptr;
+    long out = 0;
+    for (long i = 0; i <= length; ++i) {
+        if (i == position)
+            destination[out++] = '~';
+        destination[out++] = text[i];
+    }
+    return destination;
+}
 
 }  // extern "C"
 
@@ -347,16 +504,6 @@ _XGC* zebki_dwin_get_draw_gc(WINDOW)
 }
 
 bool describe_current_screen(ScreenFacts&)
-{
-    return false;
-}
-
-XResourceId widget_window(WidgetRef)
-{
-    return 0;
-}
-
-bool widget_background(WidgetRef, Rgb16&)
 {
     return false;
 }
@@ -394,5 +541,213 @@ int* zebxi_multih_get_screen_handles()
 {
     return nullptr;
 }
+
+void zebxi_multihead_free() {}
+
+void zebki_dwin_draw_free() {}
+
+_XtAppStruct* zeb_context = nullptr;
+
+void zebxi_patch_wm_wait(_WidgetRec*, BOOLEAN) {}
+
+const XresEntry* pending_xres_table = nullptr;
+
+void zebxi_xres_init(const XresEntry* table)
+{
+    pending_xres_table = table;
+}
+
+void* zebxi_xres_load(const char* name, int id)
+{
+    for (const XresEntry* e = pending_xres_table;
+         e != nullptr && e->name != nullptr && e->name[0] != '\0'; ++e) {
+        if (e->id == id && std::strcmp(e->name, name) == 0)
+            return e->value;
+    }
+    return nullptr;
+}
+
+WindowRecord* xm_list_topwin = nullptr;
+WindowRecord* xm_list_dialog = nullptr;
+WindowRecord* xm_list_pixmap = nullptr;
+
+namespace {
+
+long pending_kind_of(int type, WINDOW parent)
+{
+    const int parent_type = parent != nullptr ? record(parent)->type : 0;
+    const bool under_top = parent == nullptr || parent_type == W_TASK || parent_type == W_SCREEN;
+    switch (type) {
+        case W_DOC:
+        case W_DBL:
+            return WK_TOPLEVEL;
+        case W_PLAIN:
+        case W_MODAL_DOC:
+            return under_top ? WK_TOPLEVEL : WK_CHILD;
+        case W_PRINT:
+            return WK_PRINT;
+        case W_TASK:
+            return WK_TASK;
+        case W_SCREEN:
+            return WK_SCREEN;
+        case W_NO_BORDER:
+        case WC_NOTEBOOK:
+            return WK_CHILD;
+        case W_PIXMAP:
+            return WK_PIXMAP;
+        case W_MODAL:
+        case W_MODELESS:
+            return WK_DIALOG;
+        default:
+            return WK_CONTROL;
+    }
+}
+
+void pending_push(WindowRecord*& head, WindowRecord* w)
+{
+    w->next = head;
+    if (head != nullptr)
+        head->previous = w;
+    head = w;
+}
+
+}  // namespace
+
+WINDOW zebxi_new_empty_window(int type, WINDOW parent)
+{
+    auto* w = static_cast<WindowRecord*>(zebv_mem_zalloc(sizeof(WindowRecord)));
+    if (w == nullptr)
+        return nullptr;
+    w->head.magic = WINDOW_MAGIC;
+    w->head.kind = pending_kind_of(type, parent);
+    w->head.parent = parent;
+    w->type = type;
+    if ((w->head.kind & 0x573F) != 0)
+        w->side_block = zebv_mem_zalloc(sizeof(SideBlock));
+    switch (kind_proper(*w)) {
+        case WK_DIALOG:
+            pending_push(xm_list_dialog, w);
+            break;
+        case WK_TOPLEVEL:
+            pending_push(xm_list_topwin, w);
+            break;
+        case WK_CHILD:
+            pending_push(
+                type == WC_NOTEBOOK ? record(parent)->control_list : record(parent)->child_list, w);
+            break;
+        case WK_CONTROL:
+            w->part.control.id = -1;
+            w->part.control.mnemonic_position = -1;
+            pending_push(record(parent)->control_list, w);
+            break;
+        case WK_PIXMAP:
+            pending_push(xm_list_pixmap, w);
+            break;
+        default:
+            break;
+    }
+    live::add(w, live::Kind::window);
+    zebv_any_list_add(w);
+    return handle(w);
+}
+
+void zebki_remove_queued_events(WINDOW) {}
+
+void zebxi_wait_for_next_event()
+{
+    XEvent event;
+    XtAppNextEvent(zeb_context, &event);
+    XPutBackEvent(zeb_display, &event);
+}
+
+BOOLEAN zebxi_process_events_until_pred(BOOLEAN (*pred)(void*), void* data)
+{
+    while (pred(data) == FALSE) {
+        if (XtAppPending(zeb_context) == 0)
+            return 0;
+        XtAppProcessEvent(zeb_context, XtIMAll);
+    }
+    return 1;
+}
+
+void zebxi_process_updates()
+{
+    XSync(zeb_display, False);
+    XEvent event;
+    while (XCheckMaskEvent(zeb_display, ExposureMask | StructureNotifyMask, &event) != False)
+        XtDispatchEvent(&event);
+}
+
+char* zebxi_xmstring_get_string(__XmStringRec* string, char* buffer, int size)
+{
+    char* text = nullptr;
+    if (string == nullptr ||
+        XmStringGetLtoR(string, const_cast<char*>(XmFONTLIST_DEFAULT_TAG), &text) == False ||
+        text == nullptr)
+        return nullptr;
+    const std::size_t length = std::strlen(text);
+    if (buffer == nullptr) {
+        buffer = static_cast<char*>(zebv_mem_alloc(length + 1));
+        if (buffer != nullptr)
+            std::memcpy(buffer, text, length + 1);
+    } else if (size > 0) {
+        std::snprintf(buffer, static_cast<std::size_t>(size), "%s", text);
+    }
+    XtFree(text);
+    return buffer;
+}
+
+void zebx_dump_xevent(const char*, const _XEvent*) {}
+
+WINDOW zebxi_get_trapped_window()
+{
+    return nullptr;
+}
+
+void zebxi_mouse_forget_window(WINDOW) {}
+
+void zebxi_register_destroy_focus(WINDOW) {}
+
+void zebxi_dlg_modal_initialize(_WidgetRec*) {}
+
+void zebxi_dlg_modal_terminate() {}
+
+unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR)
+{
+    return 0;
+}
+
+void zebki_pmap_destroy(WINDOW) {}
+
+void zebvi_pr_close_print_window(PrintWindow*) {}
+
+void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
+{
+    *rect = RECT{};
+}
+
+void zebx_ctl_set_font(WINDOW, FONT) {}
+
+void zebx_ctl_update_widget_colors(WINDOW, long) {}
+
+void zebxi_edit_get_formatted_cb(_WidgetRec*, void*, void*) {}
+
+void zebxi_set_title_skip(WINDOW) {}
+
+void zebxi_create_grpbox_label(const win_def*, _WidgetRec*) {}
+
+void zebxi_config_grpbox(WINDOW, int, int) {}
+
+void zebxi_config_xmlist(_WidgetRec*, int, int) {}
+
+char passwordfill[256] = {'*'};
+
+void zebxi_html_get_title(WINDOW, char* buffer, long size)
+{
+    if (size > 0)
+        buffer[0] = '\0';
+}
+
+void zebxi_html_redisplay(WINDOW) {}
 
 }  // namespace zeb

@@ -50,8 +50,7 @@ struct DialogPart {
     int resource_mark;
 };
 
-// Controls. Later modules extend this with the state of drop-down lists, combo boxes, group
-// boxes, icons and the HTML view.
+// Controls. Later modules extend this with the state of icons and the HTML view.
 struct ControlPart {
     int id;                   // -1 until set
     short mnemonic_position;  // -1 none
@@ -59,9 +58,31 @@ struct ControlPart {
     short icon_id;
     short created_width;
     short created_height;
+    // Drop-down lists and combo boxes: the pop-up list and the two visible parts.
+    WidgetRef popup_shell;
+    WidgetRef popup_list;
+    WidgetRef arrow_button;
+    WidgetRef text_field;
+    unsigned long repeat_timer;  // Xt time-out id, 0 none
+    unsigned char drag_mode;
+    unsigned char selection_begun;
+    unsigned char press_outside;
+    // List boxes: the scroll bars of the list's scrolled window.
+    WidgetRef list_hscroll;
+    WidgetRef list_vscroll;
+    // Group boxes: the frame's title label and the placeholder that sizes the frame.
+    WidgetRef title_label;
+    WidgetRef placeholder;
+    char* password;   // password edits: the real text, 256 bytes, NULL otherwise
+    void* font_list;  // the control's copy of its Motif font list
 };
 
 struct PrintWindow;  // the PostScript driver's state of one print window
+
+// The zeroed block that every window but a text edit's inner parts owns.
+struct SideBlock {
+    PALETTE palette;  // the window's own palette, NULL for none
+};
 
 struct WindowRecord {
     WINDOW_HEAD head;  // magic, kind, creation flags, parent, application data
@@ -97,7 +118,8 @@ struct WindowRecord {
     short iconic;
     int last_structure_event;
     WindowRecord* control_list;
-    WindowRecord* next;  // link in the one list that holds this record
+    WindowRecord* next;      // link in the one list that holds this record
+    WindowRecord* previous;  // the record before this one in that list, NULL at its head
     XResourceId busy_cover;
     int screen;
     union {

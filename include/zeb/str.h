@@ -34,6 +34,24 @@ ZEB_API long zebv_str_get_n_char_count(const char* text, long size, long* bytes)
 /* The bytes taken by the first n characters, or by the whole text when it is shorter; 0 for
    a NULL text or a negative n. An undecodable byte warns and counts as one. */
 ZEB_API long zebv_str_get_n_char_size(const char* text, long n);
+/* Copies whole characters while they fit in size bytes, with the terminating zero when the
+   source ends within size; the bytes written. */
+ZEB_API long zebv_str_copy_n_size(char* destination, const char* source, long size);
+/* The label without its mnemonic marker "~" in the destination (at most size bytes), and in
+   position the index of the mnemonic character, -1 for none; NULL when it does not fit. */
+ZEB_API char* zebv_str_get_mnemonic(const char* label, int* position, char* destination, long size);
+/* The text with the marker put back before the character at position; NULL when it does not
+   fit. */
+ZEB_API char* zebv_str_set_mnemonic(const char* text, int position, char* destination, long size);
+
+/* Native text */
+
+/* Copies the text unchanged: native text is the multibyte text itself. */
+ZEB_API void zebk_str_convert_mbs_to_nchars(char* destination, const char* source);
+/* The start of the character that ends at position, NULL at the first character or when
+   position is not a character boundary before the terminating zero. */
+ZEB_API char* zebk_str_get_prev_char(const char* text, const char* position);
+
 /* mbtowc, except that an empty text stores 0 and answers 1. */
 ZEB_API int linux_mbtowc_patch(wchar_t* out, const char* text, size_t n);
 

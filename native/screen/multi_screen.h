@@ -32,5 +32,7 @@ void zebxi_set_multihead_attributes_from_handle(int handle);
 // The display's number of screens and the array of handles 1 to n (owned by this module).
 int zebxi_multih_get_num_screens();
 int* zebxi_multih_get_screen_handles();
+// Releases every screen's contexts, palettes and attribute copies at application close.
+void zebxi_multihead_free();
 
 }  // namespace zeb
