@@ -81,7 +81,7 @@ ZEB_API void zebk_win_set_ctl_colors(WINDOW win, const COLOR_PAIR* pairs, BOOLEA
    with zebv_mem_free); NULL when there are none or memory fails. */
 ZEB_API COLOR_PAIR* zebk_win_get_ctl_colors(WINDOW win);
 /* A new list, owned by the caller, of the window's controls and child windows (controls
-   first, each group newest first), with each object as data and, when asked for, its title
+   first, each group oldest first), with each object as data and, when asked for, its title
    (controls always). The second argument is not used. NULL when memory fails. */
 ZEB_API SLIST zebk_win_list_wins(WINDOW win, long unused, BOOLEAN titles);
 

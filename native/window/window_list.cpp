@@ -55,7 +55,8 @@ private:
     SLIST list_;
 };
 
-// Puts each member of the chain at the front, so the list shows the chain newest last.
+// Puts each member of the chain at the front: a chain holds the newest first, so the list
+// shows its members oldest first.
 bool add_chain(SLIST list, WindowRecord* chain, bool titles)
 {
     for (WindowRecord* w = chain; w != nullptr; w = w->next) {
