@@ -95,5 +95,8 @@ inline const Resource<Cardinal> num_children{XmNnumChildren};
 inline const Resource<Widget> horizontal_scroll_bar{XmNhorizontalScrollBar};
 inline const Resource<Widget> vertical_scroll_bar{XmNverticalScrollBar};
 inline const Resource<Boolean> iconic{XmNiconic};
+inline const Resource<Dimension> margin_width{XmNmarginWidth};
+inline const Resource<Dimension> margin_height{XmNmarginHeight};
+inline const Resource<unsigned char> resize_policy{XmNresizePolicy};
 
 }  // namespace zeb::xt

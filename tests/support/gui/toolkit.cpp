@@ -113,7 +113,11 @@ Widget make_client(Widget parent, WINDOW win, const WindowRecord& w)
     xt::Args args;
     args.add(xt::user_data, win)
         .add(xt::width, static_cast<Dimension>(w.client_width))
-        .add(xt::height, static_cast<Dimension>(w.client_height));
+        .add(xt::height, static_cast<Dimension>(w.client_height))
+        .add(xt::margin_width, static_cast<Dimension>(0))
+        .add(xt::margin_height, static_cast<Dimension>(0));
+    if (kind_proper(w) == WK_CHILD)
+        args.add(xt::resize_policy, static_cast<unsigned char>(XmRESIZE_NONE));
     Widget client =
         XmCreateDrawingArea(parent, const_cast<char*>("client"), args.list(), args.count());
     XtManageChild(client);
