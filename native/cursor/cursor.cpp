@@ -60,8 +60,11 @@ struct CursorInfo {
 
 constinit zeb::ModuleContext<CursorInfo> cursors;
 
+// The bitmap's screen is the drawable's; without one, the default screen's.
 Pixmap bitmap_of(const zeb::XresCursor& image, zeb::XResourceId drawable)
 {
+    if (drawable == 0)
+        drawable = DefaultRootWindow(zeb_display);
     return XCreatePixmapFromBitmapData(
         zeb_display, drawable, reinterpret_cast<char*>(const_cast<unsigned char*>(image.bits)),
         static_cast<unsigned int>(image.width), static_cast<unsigned int>(image.height), 1, 0, 1);

@@ -15,8 +15,8 @@ constexpr short kLastBuiltInCursor = 10;
 void zebki_cursor_init();
 // Frees the application's cursors with their list and every built-in cursor made.
 void zebki_cursor_free();
-// The built-in cursor (0 to 10), made on first use on the drawable's screen. A larger id is
-// fatal and answers 0.
+// The built-in cursor (0 to 10), made on first use on the drawable's screen (the default
+// screen for 0). A larger id is fatal and answers 0.
 XResourceId zebki_cursor_find(short id, XResourceId drawable);
 // Defines the cursor on the X window and flushes; an application cursor (above 10) is made
 // from the resource table the first time. A negative id or a missing cursor is fatal.
