@@ -169,9 +169,11 @@ void destroy_print_window(WindowRecord& w)
     free_record_later(&w);
 }
 
+// Windows may be made inside a pixmap; they go before it, as a window's children do.
 void destroy_pixmap_window(WindowRecord& w)
 {
     const WINDOW self = handle(&w);
+    destroy_owned_by(w, true);
     zebki_win_destroy_timers(self);
     release_palette(w);
     zebki_pmap_destroy(self);

@@ -163,8 +163,9 @@ TEST_F(Records, PaletteOfTheNearestWindowAboveThatHasOne)
     EXPECT_EQ(palette_of(button), fake_palette(1));
     EXPECT_EQ(palette_of(nullptr), nullptr);
 
+    // What is inside a pixmap goes with it.
     zebk_vobj_destroy(pixmap);
-    zebk_vobj_destroy(in_pixmap);
+    EXPECT_FALSE(zeb::zebxi_any_is_valid(in_pixmap));
 }
 
 std::vector<long> members(SLIST list)
