@@ -98,6 +98,35 @@ TEST(EchoCheck, AnswersWhetherTheEventCameAndLeavesOtherMessagesAlone)
     EXPECT_TRUE(close_request_waiting(win, protocols));
 }
 
+bool never(void*)
+{
+    return false;
+}
+
+TEST(Viewability, WaitsBoundedAndGivesUpOnUnmappedWindows)
+{
+    Toolkit toolkit;
+    WINDOW shown = make_window(xm_task_win, spec_of("shown"));
+    WindowSpec hidden_spec = spec_of("hidden");
+    hidden_spec.visible = false;
+    WINDOW hidden = make_window(xm_task_win, hidden_spec);
+    XSync(zeb_display, False);
+    const Window shown_window = x_window(record(shown)->outer_widget);
+    const Window hidden_window = x_window(record(hidden)->outer_widget);
+    using std::chrono::milliseconds;
+
+    EXPECT_TRUE(zeb::wait_until_viewable(shown_window, zeb::Unmapped::gives_up, nullptr, nullptr));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(
+        zeb::wait_until_viewable(hidden_window, zeb::Unmapped::gives_up, nullptr, nullptr));
+    EXPECT_FALSE(
+        zeb::wait_until_viewable(hidden_window, zeb::Unmapped::keeps_waiting, never, nullptr));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1000));
+    EXPECT_FALSE(zeb::wait_until_viewable(hidden_window, zeb::Unmapped::keeps_waiting, nullptr,
+                                          nullptr, milliseconds(100)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(100));
+}
+
 TEST(Decorations, NoWindowManagerMeansAboutThreeSeconds)
 {
     Toolkit toolkit;

@@ -36,11 +36,17 @@ std::vector<std::string> destroyed;
 // What a window's E_DESTROY handler does besides recording it.
 std::vector<std::pair<WINDOW, std::vector<WINDOW>>> destroy_on_destroy;
 
+// Whether every top-level and child window still had its side block when told of its
+// destruction.
+bool side_blocks_kept = true;
+
 long recorder(WINDOW win, EVENT* event)
 {
     if (event->type != E_DESTROY)
         return 0;
     destroyed.emplace_back(static_cast<const char*>(record(win)->head.app_data));
+    if ((zeb::kind_proper(*record(win)) & (WK_TOPLEVEL | WK_CHILD)) != 0)
+        side_blocks_kept = side_blocks_kept && record(win)->side_block != nullptr;
     for (auto& [who, victims] : destroy_on_destroy) {
         if (who == win) {
             for (WINDOW victim : victims)
@@ -90,6 +96,7 @@ protected:
     {
         destroyed.clear();
         destroy_on_destroy.clear();
+        side_blocks_kept = true;
         blocks_before = zeb::test::blocks_in_use();
     }
     // Every record, side block and list entry of what the case made is back.
@@ -105,12 +112,15 @@ TEST_F(Destruction, OwnedWindowsGoFirstAndDepthFirst)
     WINDOW outer = child(top, "outer");
     WINDOW inner = child(outer, "inner");
     WINDOW button = make_control(outer, WC_PUSHBUTTON, "OK", RECT{2, 2, 22, 60});
-    dialog("owned", top);
+    WINDOW owned = dialog("owned", top);
+    child(owned, "owned.child");
     WINDOW other = dialog("other", nullptr);
 
     zebk_vobj_destroy(top);
 
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"owned", "inner", "outer", "top"}));
+    EXPECT_EQ(destroyed,
+              (std::vector<std::string>{"owned.child", "owned", "inner", "outer", "top"}));
+    EXPECT_TRUE(side_blocks_kept);
     for (WINDOW gone : {top, outer, inner, button})
         EXPECT_FALSE(live(gone));
     EXPECT_EQ(zeb::xm_list_topwin, nullptr);
