@@ -79,7 +79,8 @@ bool destroyable(const WindowRecord* w)
 // Destroys, one after another, the members of a list that the predicate picks. The list is
 // searched again from its head every time: any destruction may take others of its members
 // with it. Members already destroyed have left the list or are marked, so each pass finds a
-// new one and the first ones are found at once.
+// new one and the first ones are found at once. No record is freed before the outermost
+// destruction ends, so the one just destroyed can still be asked whether it went.
 template <typename Pick>
 void destroy_each(WindowRecord* const& head, Pick pick)
 {
@@ -90,6 +91,8 @@ void destroy_each(WindowRecord* const& head, Pick pick)
         if (found == nullptr)
             return;
         zebk_vobj_destroy(handle(found));
+        if (destroyable(found))
+            return;  // refused: it would be found again and again
     }
 }
 
@@ -269,10 +272,7 @@ void destroy_window(WindowRecord& w)
 
     zebki_win_destroy_timers(self);
     zebxi_mouse_forget_window(self);
-    const WINDOW parent_of_pixmaps = self;
-    destroy_each(xm_list_pixmap, [parent_of_pixmaps](const WindowRecord& p) {
-        return p.head.parent == parent_of_pixmaps;
-    });
+    destroy_each(xm_list_pixmap, [self](const WindowRecord& p) { return p.head.parent == self; });
 
     // Handlers of E_DESTROY may still have used these.
     release_palette(w);

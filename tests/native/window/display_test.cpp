@@ -10,11 +10,13 @@
 
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
+#include "native/xt/values.h"
 #include "tests/support/errors.h"
 #include "tests/support/gui/toolkit.h"
 #include "xm/app/startup.h"
 #include "xm/window/task_window.h"
 #include "zeb/attr.h"
+#include "zeb/memory.h"
 #include "zeb/vobj.h"
 #include "zeb/win.h"
 
@@ -239,6 +241,48 @@ TEST(CurrentFlags, DescribeTheObjectAsItIsNow)
     EXPECT_EQ(zebk_vobj_get_flags(win), WIN_FLAG_NO_MENUBAR | WIN_FLAG_RESIZE |
                                             WIN_FLAG_ICONIZABLE | WIN_FLAG_ICONIZED |
                                             WIN_FLAG_INVISIBLE);
+}
+
+long format_nothing(WINDOW, void*, long*, long*, long)
+{
+    return 0;
+}
+
+TEST(FormatHandler, HookedOnlyWhenOneComesOrGoes)
+{
+    Toolkit toolkit;
+    WINDOW win = make_window(xm_task_win, spec_of("format"));
+    WINDOW edit = make_control(win, WC_EDIT, "", RECT{0, 0, 30, 100});
+    zeb::WidgetRef field = record(edit)->main_widget;
+    const auto hooked = [&] {
+        return XtHasCallbacks(field, XmNmodifyVerifyCallback) == XtCallbackHasSome;
+    };
+    ASSERT_FALSE(hooked());
+
+    zebk_vobj_set_formatter(edit, format_nothing);
+    EXPECT_TRUE(hooked());
+    EXPECT_EQ(zeb::xt::get(field, zeb::xt::verify_bell), False);
+    record(edit)->format_handler = [](auto...) -> long { return 0; };  // the caller stores it
+    zebk_vobj_set_formatter(edit, format_nothing);
+    zebk_vobj_set_formatter(edit, nullptr);
+    EXPECT_FALSE(hooked());
+    EXPECT_EQ(zeb::xt::get(field, zeb::xt::verify_bell), True);
+}
+
+TEST(ControlColors, ACopyWithItsEndingPair)
+{
+    Toolkit toolkit;
+    WINDOW win = make_window(xm_task_win, spec_of("colors"));
+    EXPECT_EQ(zebk_win_get_ctl_colors(win), nullptr);
+    COLOR_PAIR pairs[] = {{2, COLOR_RED}, {8, COLOR_BLUE}, {0, 0}};
+    record(win)->colors.pairs = pairs;
+    COLOR_PAIR* copy = zebk_win_get_ctl_colors(win);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, pairs);
+    EXPECT_EQ(copy[1].color, COLOR_BLUE);
+    EXPECT_EQ(copy[2].component, 0);
+    zebv_mem_free(copy);
+    record(win)->colors.pairs = nullptr;
 }
 
 // A timer ends the modal loop from inside it.
