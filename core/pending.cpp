@@ -607,11 +607,24 @@ void pending_push(WindowRecord*& head, WindowRecord* w)
 {
     w->next = head;
     if (head != nullptr)
-        head->previous = w;
+        head->list_link = &w->next;
     head = w;
+    w->list_link = &head;
 }
 
 }  // namespace
+
+bool detach(WindowRecord& w)
+{
+    if (w.list_link == nullptr || *w.list_link != &w)
+        return false;
+    *w.list_link = w.next;
+    if (w.next != nullptr)
+        w.next->list_link = w.list_link;
+    w.next = nullptr;
+    w.list_link = nullptr;
+    return true;
+}
 
 WINDOW zebxi_new_empty_window(int type, WINDOW parent)
 {

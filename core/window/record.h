@@ -79,9 +79,9 @@ struct ControlPart {
 
 struct PrintWindow;  // the PostScript driver's state of one print window
 
-// The zeroed block that every window but a text edit's inner parts owns.
+// The zeroed block that every window record but the tree view's state owns beside it.
 struct SideBlock {
-    PALETTE palette;  // the window's own palette, NULL for none
+    PALETTE palette;  // the window's own palette, NULL when it has none
 };
 
 struct WindowRecord {
@@ -118,8 +118,7 @@ struct WindowRecord {
     short iconic;
     int last_structure_event;
     WindowRecord* control_list;
-    WindowRecord* next;      // link in the one list that holds this record
-    WindowRecord* previous;  // the record before this one in that list, NULL at its head
+    WindowRecord* next;  // link in the one list that holds this record
     XResourceId busy_cover;
     int screen;
     union {
@@ -140,6 +139,9 @@ struct WindowRecord {
     short picture_origin_y;
     XResourceId pixmap;
     WindowRecord* child_list;
+    // The link that points at this record in its list: the head, or the previous record's
+    // next field; NULL while it is in none. It takes the record out without a walk.
+    WindowRecord** list_link;
 };
 
 // The kind proper, without the marks added after creation.

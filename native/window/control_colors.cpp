@@ -9,7 +9,7 @@
 #include "native/palette/pixel.h"
 #include "native/screen/multi_screen.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "xm/app/startup.h"
 #include "xm/control/fonts_colors.h"
 #include "xm/window/widget_query.h"

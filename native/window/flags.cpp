@@ -3,7 +3,7 @@
 #include <Xm/Xm.h>
 
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "zeb/ctl.h"
 #include "zeb/vobj.h"
 

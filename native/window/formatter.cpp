@@ -2,7 +2,7 @@
 #include <Xm/Xm.h>
 
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "xm/control/callbacks.h"
 #include "zeb/vobj.h"
 

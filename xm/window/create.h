@@ -10,9 +10,14 @@ namespace zeb {
 // fonts, pushed at the head of its list and registered; a bad type or parent is fatal.
 WINDOW zebxi_new_empty_window(int type, WINDOW parent);
 
-// Heads of the lists, newest first, linked through next and previous.
+// The lists that hold the records of top-level windows, dialogs and pixmap windows, newest
+// first; a window's controls and child windows are in lists of the window.
 extern WindowRecord* xm_list_topwin;
 extern WindowRecord* xm_list_dialog;
 extern WindowRecord* xm_list_pixmap;
+
+// Takes the record out of the list it is in, keeping the order of the others; false when it
+// is in none.
+bool detach(WindowRecord& w);
 
 }  // namespace zeb

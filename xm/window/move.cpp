@@ -10,7 +10,7 @@
 #include "core/memory/module_context.h"
 #include "native/html/html.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "xm/app/startup.h"
 #include "xm/control/create.h"
 #include "xm/window/utilities.h"
@@ -80,11 +80,11 @@ void move_top_level(WINDOW win, WindowRecord& w, const Target& t)
     const auto width_of = [](Widget widget) { return zeb::xt::get(widget, zeb::xt::width); };
     const auto height_of = [](Widget widget) { return zeb::xt::get(widget, zeb::xt::height); };
 
-    zeb::xt::Args size;
-    size.add(zeb::xt::width, static_cast<Dimension>(t.width + (width_of(shell) - width_of(client))))
-        .add(zeb::xt::height,
-             static_cast<Dimension>(t.height + (height_of(shell) - height_of(client))))
-        .apply(shell);
+    zeb::xt::Args<> size;
+    size.set(zeb::xt::width, static_cast<Dimension>(t.width + (width_of(shell) - width_of(client))))
+        .set(zeb::xt::height,
+             static_cast<Dimension>(t.height + (height_of(shell) - height_of(client))));
+    XtSetValues(shell, size.list(), size.count());
     // A menu bar may wrap at the new width: correct by what the client still lacks.
     const int shell_width = width_of(shell) + (t.width - width_of(client));
     const int shell_height = height_of(shell) + (t.height - height_of(client));
@@ -92,12 +92,12 @@ void move_top_level(WINDOW win, WindowRecord& w, const Target& t)
     short x = static_cast<short>(t.x - zeb::xt::get(client, zeb::xt::x));
     short y = static_cast<short>(t.y - zeb::xt::get(client, zeb::xt::y));
     correct_for_frame(win, w, x, y);
-    zeb::xt::Args args;
-    args.add(zeb::xt::x, x)
-        .add(zeb::xt::y, y)
-        .add(zeb::xt::width, static_cast<Dimension>(shell_width))
-        .add(zeb::xt::height, static_cast<Dimension>(shell_height))
-        .apply(shell);
+    zeb::xt::Args<> args;
+    args.set(zeb::xt::x, x)
+        .set(zeb::xt::y, y)
+        .set(zeb::xt::width, static_cast<Dimension>(shell_width))
+        .set(zeb::xt::height, static_cast<Dimension>(shell_height));
+    XtSetValues(shell, args.list(), args.count());
 }
 
 short bar_extent(Widget bar, bool width)
@@ -149,10 +149,10 @@ void move_child(WindowRecord& w, const Target& t)
         zeb::xt::set(scrolled, zeb::xt::mapped_when_managed, False);
     if (outside)
         XtManageChild(scrolled);
-    zeb::xt::Args size;
-    size.add(zeb::xt::height, static_cast<Dimension>(t.height))
-        .add(zeb::xt::width, static_cast<Dimension>(t.width))
-        .apply(w.client_widget);
+    zeb::xt::Args<> size;
+    size.set(zeb::xt::height, static_cast<Dimension>(t.height))
+        .set(zeb::xt::width, static_cast<Dimension>(t.width));
+    XtSetValues(w.client_widget, size.list(), size.count());
 }
 
 void move_dialog(WINDOW win, WindowRecord& w, const Target& t)
@@ -186,10 +186,10 @@ void size_control(WINDOW ctl, WindowRecord& w, const Target& t)
             zeb::zebxi_config_grpbox(ctl, t.width, t.height);
             break;
         default: {
-            zeb::xt::Args size;
-            size.add(zeb::xt::width, static_cast<Dimension>(t.width))
-                .add(zeb::xt::height, static_cast<Dimension>(t.height))
-                .apply(w.main_widget);
+            zeb::xt::Args<> size;
+            size.set(zeb::xt::width, static_cast<Dimension>(t.width))
+                .set(zeb::xt::height, static_cast<Dimension>(t.height));
+            XtSetValues(w.main_widget, size.list(), size.count());
             break;
         }
     }
@@ -236,11 +236,11 @@ void move_control(WINDOW ctl, WindowRecord& w, const Target& t)
     Widget top = zeb::zebxi_ctl_get_top_widget(ctl);
     XtUnmanageChild(top);
     size_control(ctl, w, t);
-    zeb::xt::Args position;
-    position.add(zeb::xt::x, t.x).add(zeb::xt::y, t.y);
+    zeb::xt::Args<> position;
+    position.set(zeb::xt::x, t.x).set(zeb::xt::y, t.y);
     if (w.visible == 0)
-        position.add(zeb::xt::mapped_when_managed, False);
-    position.apply(top);
+        position.set(zeb::xt::mapped_when_managed, False);
+    XtSetValues(top, position.list(), position.count());
     XtManageChild(top);
 
     ZEB_REQUIRE(zeb::zebxi_any_is_valid(ctl), 0x003495E2);

@@ -7,7 +7,7 @@
 
 #include "core/error/report.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "print/driver.h"
 #include "xm/app/startup.h"
 #include "xm/window/utilities.h"

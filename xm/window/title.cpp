@@ -10,7 +10,7 @@
 #include "native/event/queue.h"
 #include "native/html/html.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "xm/app/startup.h"
 #include "xm/control/callbacks.h"
 #include "xm/control/create.h"
@@ -22,6 +22,10 @@
 namespace {
 
 using zeb::WindowRecord;
+
+// Compound-string resources of dialogs and labels.
+constexpr zeb::xt::Resource<XmString> dialog_title{"dialogTitle"};
+constexpr zeb::xt::Resource<XmString> label_string{"labelString"};
 
 constexpr long kPasswordSize = 256;
 constexpr long kDocTitleSize = 8192;
@@ -67,7 +71,7 @@ char* without_mnemonic(const char* title, int& position)
 void set_label(Widget widget, const char* text)
 {
     const CompoundString string(text);
-    zeb::xt::set(widget, zeb::xt::label_string, string.get());
+    zeb::xt::set(widget, label_string, string.get());
 }
 
 // Returns false after a report when memory ran out.
@@ -175,7 +179,7 @@ void set_control_title(WINDOW win, WindowRecord& ctl, const char* title)
 // A label's text, with the mnemonic marker put back at the recorded position.
 char* label_title(Widget widget, short mnemonic, char* buffer, long size)
 {
-    XmString string = zeb::xt::get(widget, zeb::xt::label_string);
+    XmString string = zeb::xt::get(widget, label_string);
     char* text = zeb::zebxi_xmstring_get_string(string, nullptr, 0);
     XmStringFree(string);
     if (text == nullptr) {
@@ -236,18 +240,17 @@ ZEB_API void zebk_vobj_set_title(WINDOW win, const char* title)
         case WK_TASK:
         case WK_TOPLEVEL:
             if (w.type != W_PLAIN && w.type != W_DBL) {
-                zeb::xt::Args args;
-                args.add(zeb::xt::title_encoding, XA_STRING)
-                    .add(zeb::xt::title, const_cast<char*>(title))
-                    .apply(w.outer_widget);
+                zeb::xt::Args<> args;
+                args.set(zeb::xt::title_encoding, XA_STRING)
+                    .set(zeb::xt::title, const_cast<char*>(title));
+                XtSetValues(w.outer_widget, args.list(), args.count());
             }
             break;
         case WK_DIALOG: {
             const CompoundString string(title);
-            zeb::xt::Args args;
-            args.add(zeb::xt::title_encoding, XA_STRING)
-                .add(zeb::xt::dialog_title, string.get())
-                .apply(w.main_widget);
+            zeb::xt::Args<> args;
+            args.set(zeb::xt::title_encoding, XA_STRING).set(dialog_title, string.get());
+            XtSetValues(w.main_widget, args.list(), args.count());
             break;
         }
         case WK_CHILD:

@@ -14,48 +14,26 @@
 namespace zeb {
 namespace {
 
-// The list that holds a record and the widget whose destruction frees it.
-struct Membership {
-    WindowRecord** head;
-    Widget freeing;
-};
-
-bool is_text_edit(const WindowRecord& w)
+// The widget whose destruction frees the record: the shell of top-level windows and dialogs,
+// the main widget of child windows and controls, none for a pixmap. False for a kind that is
+// in no list.
+bool freeing_widget(const WindowRecord& w, Widget& widget)
 {
-    return (w.head.kind & WK_TEXTEDIT) != 0;
-}
-
-bool membership(WindowRecord& w, Membership& m)
-{
-    WindowRecord* parent = record(w.head.parent);
     switch (kind_proper(w)) {
         case WK_DIALOG:
-            m = {&xm_list_dialog, w.outer_widget};
-            return true;
         case WK_TOPLEVEL:
-            m = {&xm_list_topwin, w.outer_widget};
+            widget = w.outer_widget;
             return true;
         case WK_CHILD:
-            if (w.type == WC_NOTEBOOK && !is_text_edit(w))
-                m = {&parent->control_list, w.main_widget};
-            else
-                m = {&parent->child_list, w.main_widget};
-            return true;
         case WK_CONTROL:
-            m = {&parent->control_list, w.main_widget};
+            widget = w.main_widget;
             return true;
         case WK_PIXMAP:
-            m = {&xm_list_pixmap, nullptr};
+            widget = nullptr;
             return true;
         default:
             return false;
     }
-}
-
-// The back link finds the record's place at once; it must agree with the list.
-bool in_list(const WindowRecord& w, WindowRecord* const* head)
-{
-    return w.previous != nullptr ? w.previous->next == &w : *head == &w;
 }
 
 }  // namespace
@@ -63,22 +41,14 @@ bool in_list(const WindowRecord& w, WindowRecord* const* head)
 void zebxi_unlink_window(WINDOW win)
 {
     WindowRecord& w = *record(win);
-    Membership m{};
-    ZEB_REQUIRE(membership(w, m), 0x00349461);
-    ZEB_REQUIRE(in_list(w, m.head), 0x00349466);
-
-    if (w.previous != nullptr)
-        w.previous->next = w.next;
-    else
-        *m.head = w.next;
-    if (w.next != nullptr)
-        w.next->previous = w.previous;
-    w.next = nullptr;
-    w.previous = nullptr;
+    Widget freeing = nullptr;
+    ZEB_REQUIRE(freeing_widget(w, freeing), 0x00349461);
+    // The record's own link takes it out at once, however long the list.
+    ZEB_REQUIRE(detach(w), 0x00349466);
     w.head.magic = 0;
 
-    if (m.freeing != nullptr) {
-        XtAddCallback(m.freeing, XmNdestroyCallback, zebxi_destroy_cb, &w);
+    if (freeing != nullptr) {
+        XtAddCallback(freeing, XmNdestroyCallback, zebxi_destroy_cb, &w);
         return;
     }
     zebv_font_destroy(w.window_font);

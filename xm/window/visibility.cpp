@@ -3,7 +3,7 @@
 #include <Xm/Xm.h>
 
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "xm/app/startup.h"
 #include "xm/window/utilities.h"
 #include "zeb/win.h"

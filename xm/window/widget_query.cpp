@@ -3,7 +3,7 @@
 
 #include <X11/Intrinsic.h>
 
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 
 namespace zeb {
 

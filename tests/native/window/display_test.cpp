@@ -10,7 +10,7 @@
 
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "tests/support/errors.h"
 #include "tests/support/gui/toolkit.h"
 #include "xm/app/startup.h"

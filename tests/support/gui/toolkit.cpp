@@ -27,7 +27,7 @@
 #include "native/cursor/cursor.h"
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "xm/app/startup.h"
 #include "xm/window/create.h"
 #include "xm/window/task_window.h"
@@ -92,7 +92,7 @@ void destroy_remaining()
 void drop_kept_dialogs()
 {
     while (WindowRecord* d = xm_list_dialog) {
-        xm_list_dialog = d->next;
+        detach(*d);
         live::remove(d);
         zebv_mem_free(d->side_block);
         zebv_mem_free(d);
@@ -110,14 +110,14 @@ void fill_common(WindowRecord& w, const RECT& rect, bool visible)
 
 Widget make_client(Widget parent, WINDOW win, const WindowRecord& w)
 {
-    xt::Args args;
-    args.add(xt::user_data, win)
-        .add(xt::width, static_cast<Dimension>(w.client_width))
-        .add(xt::height, static_cast<Dimension>(w.client_height))
-        .add(xt::margin_width, static_cast<Dimension>(0))
-        .add(xt::margin_height, static_cast<Dimension>(0));
+    xt::Args<> args;
+    args.set(xt::user_data, win)
+        .set(xt::width, static_cast<Dimension>(w.client_width))
+        .set(xt::height, static_cast<Dimension>(w.client_height))
+        .set(xt::margin_width, static_cast<Dimension>(0))
+        .set(xt::margin_height, static_cast<Dimension>(0));
     if (kind_proper(w) == WK_CHILD)
-        args.add(xt::resize_policy, static_cast<unsigned char>(XmRESIZE_NONE));
+        args.set(xt::resize_policy, static_cast<unsigned char>(XmRESIZE_NONE));
     Widget client =
         XmCreateDrawingArea(parent, const_cast<char*>("client"), args.list(), args.count());
     XtManageChild(client);
@@ -132,8 +132,8 @@ void make_top_level(WINDOW win, const WindowSpec& spec)
     XtSetArg(shell_args[1], XmNtitle, const_cast<char*>(spec.title));
     w.outer_widget =
         XtAppCreateShell(kAppName, kAppClass, topLevelShellWidgetClass, zeb_display, shell_args, 2);
-    xt::Args main_args;
-    main_args.add(xt::user_data, win);
+    xt::Args<> main_args;
+    main_args.set(xt::user_data, win);
     w.main_widget = XmCreateMainWindow(w.outer_widget, const_cast<char*>(spec.title),
                                        main_args.list(), main_args.count());
     w.client_widget = make_client(w.main_widget, win, w);
@@ -156,14 +156,14 @@ void make_child(WINDOW win, WINDOW parent, const WindowSpec& spec)
 {
     WindowRecord& w = *record(win);
     w.outer_widget = record(parent)->client_widget;
-    xt::Args args;
-    args.add(xt::user_data, win)
-        .add(xt::x, spec.rect.left)
-        .add(xt::y, spec.rect.top)
-        .add(xt::width, static_cast<Dimension>(w.client_width))
-        .add(xt::height, static_cast<Dimension>(w.client_height))
-        .add(xt::border_width, static_cast<Dimension>(0))
-        .add(xt::mapped_when_managed, spec.visible ? True : False);
+    xt::Args<> args;
+    args.set(xt::user_data, win)
+        .set(xt::x, spec.rect.left)
+        .set(xt::y, spec.rect.top)
+        .set(xt::width, static_cast<Dimension>(w.client_width))
+        .set(xt::height, static_cast<Dimension>(w.client_height))
+        .set(xt::border_width, static_cast<Dimension>(0))
+        .set(xt::mapped_when_managed, spec.visible ? True : False);
     w.main_widget = XmCreateScrolledWindow(w.outer_widget, const_cast<char*>("child"), args.list(),
                                            args.count());
     w.client_widget = make_client(w.main_widget, win, w);
@@ -173,13 +173,13 @@ void make_child(WINDOW win, WINDOW parent, const WindowSpec& spec)
 
 // A widget placed in a form of its own, as labels and buttons are.
 Widget in_form(Widget parent, const RECT& rect, WidgetClass widget_class, const char* name,
-               xt::Args& args)
+               xt::Args<>& args)
 {
-    xt::Args form_args;
-    form_args.add(xt::x, rect.left)
-        .add(xt::y, rect.top)
-        .add(xt::width, static_cast<Dimension>(rect.right - rect.left))
-        .add(xt::height, static_cast<Dimension>(rect.bottom - rect.top));
+    xt::Args<> form_args;
+    form_args.set(xt::x, rect.left)
+        .set(xt::y, rect.top)
+        .set(xt::width, static_cast<Dimension>(rect.right - rect.left))
+        .set(xt::height, static_cast<Dimension>(rect.bottom - rect.top));
     Widget form = XtCreateManagedWidget("w_form", xmFormWidgetClass, parent, form_args.list(),
                                         form_args.count());
     return XtCreateWidget(name, widget_class, form, args.list(), args.count());
@@ -190,11 +190,11 @@ Widget control_widget(WindowRecord& w, Widget parent, int type, const char* titl
 {
     const auto width = static_cast<Dimension>(rect.right - rect.left);
     const auto height = static_cast<Dimension>(rect.bottom - rect.top);
-    xt::Args args;
-    args.add(xt::width, width).add(xt::height, height);
+    xt::Args<> args;
+    args.set(xt::width, width).set(xt::height, height);
     switch (type) {
         case WC_PUSHBUTTON:
-            args.add(xt::show_as_default, static_cast<Dimension>((flags & CTL_FLAG_DEFAULT) != 0));
+            args.set(xt::show_as_default, static_cast<Dimension>((flags & CTL_FLAG_DEFAULT) != 0));
             return in_form(parent, rect, xmPushButtonWidgetClass, title, args);
         case WC_CHECKBOX:
         case WC_RADIOBUTTON: {
@@ -206,7 +206,7 @@ Widget control_widget(WindowRecord& w, Widget parent, int type, const char* titl
             return in_form(parent, rect, xmLabelWidgetClass, title, args);
         case WC_HSCROLL:
         case WC_VSCROLL: {
-            args.add(xt::x, rect.left).add(xt::y, rect.top);
+            args.set(xt::x, rect.left).set(xt::y, rect.top);
             Widget bar =
                 XtCreateWidget(title, xmScrollBarWidgetClass, parent, args.list(), args.count());
             XtVaSetValues(bar, XmNorientation, type == WC_HSCROLL ? XmHORIZONTAL : XmVERTICAL,
@@ -214,7 +214,7 @@ Widget control_widget(WindowRecord& w, Widget parent, int type, const char* titl
             return bar;
         }
         case WC_EDIT: {
-            args.add(xt::x, rect.left).add(xt::y, rect.top);
+            args.set(xt::x, rect.left).set(xt::y, rect.top);
             Widget text =
                 XtCreateWidget("w_edit", xmTextWidgetClass, parent, args.list(), args.count());
             if ((flags & CTL_FLAG_PASSWORD) != 0)
@@ -224,7 +224,7 @@ Widget control_widget(WindowRecord& w, Widget parent, int type, const char* titl
             return text;
         }
         case WC_GROUPBOX: {
-            args.add(xt::x, rect.left).add(xt::y, rect.top);
+            args.set(xt::x, rect.left).set(xt::y, rect.top);
             Widget frame =
                 XtCreateWidget("w_frame", xmFrameWidgetClass, parent, args.list(), args.count());
             w.part.control.placeholder =
@@ -240,11 +240,11 @@ Widget control_widget(WindowRecord& w, Widget parent, int type, const char* titl
             return frame;
         }
         case WC_LBOX: {
-            xt::Args form_args;
-            form_args.add(xt::x, rect.left)
-                .add(xt::y, rect.top)
-                .add(xt::width, width)
-                .add(xt::height, height);
+            xt::Args<> form_args;
+            form_args.set(xt::x, rect.left)
+                .set(xt::y, rect.top)
+                .set(xt::width, width)
+                .set(xt::height, height);
             Widget form = XtCreateManagedWidget("Form", xmFormWidgetClass, parent, form_args.list(),
                                                 form_args.count());
             Widget list = XmCreateScrolledList(form, const_cast<char*>(title), nullptr, 0);
@@ -365,11 +365,11 @@ WINDOW make_dialog(int type, const char* title, WINDOW parent, int resource, EVE
     w.event_mask = -1;
     w.part.dialog.resource_mark = resource;
     Widget board = XmCreateBulletinBoardDialog(zeb_top, const_cast<char*>(title), nullptr, 0);
-    xt::Args args;
-    args.add(xt::width, static_cast<Dimension>(120))
-        .add(xt::height, static_cast<Dimension>(80))
-        .add(xt::user_data, win);
-    args.apply(board);
+    xt::Args<> args;
+    args.set(xt::width, static_cast<Dimension>(120))
+        .set(xt::height, static_cast<Dimension>(80))
+        .set(xt::user_data, win);
+    XtSetValues(board, args.list(), args.count());
     w.outer_widget = XtParent(board);
     w.main_widget = board;
     w.client_widget = board;

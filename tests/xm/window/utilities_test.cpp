@@ -13,7 +13,7 @@
 
 #include "native/event/queue.h"
 #include "native/window/helpers.h"
-#include "native/xt/values.h"
+#include "native/xt/arguments.h"
 #include "tests/support/errors.h"
 #include "tests/support/gui/toolkit.h"
 #include "xm/app/startup.h"
@@ -29,6 +29,8 @@ using zeb::test::make_window;
 using zeb::test::Toolkit;
 using zeb::test::WindowSpec;
 using zeb::test::x_window;
+
+constexpr zeb::xt::Resource<XmString> label_string{"labelString"};
 
 std::string hex(Window window)
 {
@@ -65,7 +67,7 @@ std::string title_of(WINDOW win)
 
 std::string label_of(zeb::WidgetRef widget)
 {
-    XmString string = zeb::xt::get(widget, zeb::xt::label_string);
+    XmString string = zeb::xt::get(widget, label_string);
     char* text = zeb::zebxi_xmstring_get_string(string, nullptr, 0);
     XmStringFree(string);
     std::string result = text != nullptr ? text : "";
