@@ -37,6 +37,7 @@
 #include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
+#include "xm/window/widget_query.h"
 #include "zeb/app.h"
 #include "zeb/color.h"
 #include "zeb/ctl.h"
@@ -662,6 +663,16 @@ WINDOW zebxi_new_empty_window(int type, WINDOW parent)
     live::add(w, live::Kind::window);
     zebv_any_list_add(w);
     return handle(w);
+}
+
+XResourceId widget_window(WidgetRef widget)
+{
+    return widget != nullptr && XtIsRealized(widget) != False ? XtWindow(widget) : 0;
+}
+
+bool widget_background(WidgetRef, Rgb16&)
+{
+    return false;
 }
 
 void zebki_remove_queued_events(WINDOW) {}
