@@ -721,7 +721,7 @@ char* zebxi_xmstring_get_string(__XmStringRec* string, char* buffer, int size)
     return buffer;
 }
 
-void zebx_dump_xevent(const char*, const _XEvent*) {}
+void zebx_dump_xevent(const char*, _XEvent*) {}
 
 WINDOW zebxi_get_trapped_window()
 {

@@ -9,10 +9,10 @@
 
 namespace zeb {
 
-// A window record the toolkit made and still owns, holding its magic; a control only while
-// its parent is such a record too. Any pointer may be asked; nothing is read from one that
-// the live set does not hold.
-bool zebxi_any_is_valid(WINDOW win);
+// TRUE for a window record the toolkit made and still owns, holding its magic; a control
+// only while its parent is such a record too. Any pointer may be asked; nothing is read from
+// one that the live set does not hold.
+BOOLEAN zebxi_any_is_valid(const void* object);
 
 // Adds delta to the number of windows that show a menu bar and has the task window's
 // visibility looked at again after the next dispatched event.

@@ -5,21 +5,21 @@
 namespace zeb {
 namespace {
 
-bool holds_magic(WINDOW win)
+bool holds_magic(const void* object)
 {
-    return win != nullptr && live::contains(win, live::Kind::window) &&
-           record(win)->head.magic == WINDOW_MAGIC;
+    return object != nullptr && live::contains(object, live::Kind::window) &&
+           static_cast<const WindowRecord*>(object)->head.magic == WINDOW_MAGIC;
 }
 
 }  // namespace
 
-bool zebxi_any_is_valid(WINDOW win)
+BOOLEAN zebxi_any_is_valid(const void* object)
 {
-    if (!holds_magic(win))
-        return false;
-    const WindowRecord& w = *record(win);
+    if (!holds_magic(object))
+        return FALSE;
+    const auto& w = *static_cast<const WindowRecord*>(object);
     // A control outlives its parent's magic only while the parent is being torn down.
-    return kind_proper(w) != WK_CONTROL || holds_magic(w.head.parent);
+    return kind_proper(w) != WK_CONTROL || holds_magic(w.head.parent) ? TRUE : FALSE;
 }
 
 }  // namespace zeb
