@@ -7,6 +7,8 @@
 #include <cwchar>
 
 #include <X11/Intrinsic.h>
+#include <Xm/ToggleB.h>
+#include <Xm/Xm.h>
 
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
@@ -17,13 +19,18 @@
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
+#include "native/event/trace.h"
+#include "native/html/html.h"
 #include "native/menu/menubar.h"
 #include "native/palette/color_pixel.h"
+#include "native/palette/pixel.h"
 #include "native/palette/screen_colors.h"
+#include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
+#include "print/driver.h"
 #include "print/fonts.h"
 #include "print/spool.h"
 #include "print/tools.h"
@@ -32,8 +39,11 @@
 #include "xm/app/probe_widget.h"
 #include "xm/app/startup.h"
 #include "xm/control/callbacks.h"
+#include "xm/control/create.h"
+#include "xm/control/fonts_colors.h"
 #include "xm/control/from_uid.h"
 #include "xm/dialog/modal.h"
+#include "xm/input/focus.h"
 #include "xm/input/key_hook.h"
 #include "xm/input/keys.h"
 #include "xm/input/mouse.h"
@@ -47,6 +57,7 @@
 #include "xm/window/widget_query.h"
 #include "zeb/app.h"
 #include "zeb/attr.h"
+#include "zeb/color.h"
 #include "zeb/ctl.h"
 #include "zeb/dm.h"
 #include "zeb/dwin.h"
@@ -74,45 +85,6 @@ extern "C" {
 ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
-// Task and top-level windows: the shell's title.
-ZEB_API void zebk_vobj_set_title(WINDOW win, const char* title)
-{
-    if (!zeb::live::contains(win, zeb::live::Kind::window) || title == nullptr)
-        return;
-    const zeb::WindowRecord& w = *zeb::record(win);
-    if ((zeb::kind_proper(w) & (WK_TASK | WK_TOPLEVEL)) != 0 && w.outer_widget != nullptr)
-        zeb::xt::set(w.outer_widget, zeb::xt::Resource<String>{"title"}, const_cast<char*>(title));
-}
-
-ZEB_API char* zebk_vobj_get_title(WINDOW, char* buffer, long size)
-{
-    if (buffer != nullptr && size > 0)
-        buffer[0] = '\0';
-    return nullptr;
-}
-
-ZEB_API void zebk_vobj_destroy(WINDOW win)
-{
-    auto* w = reinterpret_cast<zeb::WindowRecord*>(win);
-    if (!zeb::live::contains(w, zeb::live::Kind::window) || w->head.magic != WINDOW_MAGIC ||
-        zeb::kind_proper(*w) != WK_DIALOG || w->being_destroyed != 0)
-        return;
-    zebv_any_list_remove(win);
-    w->being_destroyed = 1;
-    w->mapped = 0;
-    w->last_structure_event = 18;  // UnmapNotify
-    XtUnmanageChild(w->main_widget);
-    if (w->part.dialog.resource_mark == 0)
-        w->head.magic = 0;
-}
-
-ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW, PALETTE* out)
-{
-    if (out != nullptr)
-        *out = nullptr;
-    return TRUE;
-}
-
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
 
 ZEB_API PALETTE zebv_palet_default(void)
@@ -124,36 +96,6 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
 }
-
-ZEB_API void zebk_win_set_doc_title(WINDOW win, const char* title)
-{
-    zebk_vobj_set_title(win, title);
-}
-
-ZEB_API void zebk_vobj_get_client_rect(WINDOW win, RECT* rect)
-{
-    if (rect == nullptr)
-        return;
-    *rect = RECT{};
-    if (zeb::live::contains(win, zeb::live::Kind::window)) {
-        rect->bottom = zeb::record(win)->client_height;
-        rect->right = zeb::record(win)->client_width;
-    }
-}
-
-ZEB_API void zebk_rect_to_pixels(RECT* rect, int units)
-{
-    if (rect == nullptr || units != 2)
-        return;
-    rect->left = static_cast<short>((rect->left * 6 + 2) / 4);
-    rect->right = static_cast<short>((rect->right * 6 + 2) / 4);
-    rect->top = static_cast<short>((rect->top * 13 + 4) / 8);
-    rect->bottom = static_cast<short>((rect->bottom * 13 + 4) / 8);
-}
-
-ZEB_API void zebk_win_set_ctl_colors(WINDOW, const COLOR_PAIR*, BOOLEAN) {}
-ZEB_API void zebk_win_set_ctl_font(WINDOW, FONT) {}
-ZEB_API void zebk_win_process_modal(WINDOW) {}
 
 ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 {
@@ -218,13 +160,15 @@ ZEB_API void zebk_res_free_menu_item(MENU_ITEM* item)
     item->accel_text = nullptr;
 }
 
-ZEB_API void zebk_vobj_get_outer_rect(WINDOW, RECT* rect)
-{
-    if (rect != nullptr)
-        *rect = RECT{};
-}
+ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
 
-ZEB_API void zebk_vobj_set_visible(WINDOW, BOOLEAN) {}
+ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl)
+{
+    return zeb::zebxi_any_is_valid(ctl) &&
+                   XmToggleButtonGetState(zeb::record(ctl)->main_widget) != False
+               ? TRUE
+               : FALSE;
+}
 
 }  // extern "C"
 
@@ -286,71 +230,6 @@ void zebxi_kbd_traversal(Widget, XtPointer, XtPointer) {}
 void zebxi_create_special_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_create_password_ctl_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
-int zebki_cursor_install(XResourceId, int)
-{
-    return 0;
-}
-
-void zebx_app_modify_menu_cnt(int) {}
-
-// Answers at once whether the window manager has reparented the shell.
-BOOLEAN zebx_win_wait_for_WM_decorations(WINDOW win)
-{
-    if (!live::contains(win, live::Kind::window) || record(win)->outer_widget == nullptr)
-        return FALSE;
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(zeb_display, XtWindow(record(win)->outer_widget), &root, &parent, &children,
-                   &count) == 0)
-        return FALSE;
-    XFree(children);
-    return parent != root ? TRUE : FALSE;
-}
-
-void zebx_win_set_menu_font(WINDOW, FONT) {}
-
-void zebx_win_set_menu(WINDOW win, WidgetRef menubar)
-{
-    if (live::contains(win, live::Kind::window))
-        record(win)->part.window.menubar = menubar;
-}
-
-// The geometry of the shell's ancestor that is a child of the root window.
-BOOLEAN zebx_shell_get_outer_rect(WidgetRef shell, short* x, short* y, short* width, short* height)
-{
-    if (shell == nullptr || XtIsShell(shell) == False || XtIsRealized(shell) == False)
-        return FALSE;
-    Display* display = XtDisplay(shell);
-    Window window = XtWindow(shell);
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
-            break;
-        XFree(children);
-        if (parent == root || parent == 0)
-            break;
-        window = parent;
-    }
-    Window root = 0;
-    int gx = 0;
-    int gy = 0;
-    unsigned int gw = 0;
-    unsigned int gh = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    XGetGeometry(display, window, &root, &gx, &gy, &gw, &gh, &border, &depth);
-    *x = static_cast<short>(gx);
-    *y = static_cast<short>(gy);
-    *width = static_cast<short>(gw);
-    *height = static_cast<short>(gh);
-    return TRUE;
-}
-
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
     return 0;
@@ -361,38 +240,10 @@ PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const ch
     return nullptr;
 }
 
-BOOLEAN zebxi_any_is_valid(const void* object)
-{
-    if (!live::contains(object, live::Kind::window))
-        return FALSE;
-    const auto* w = static_cast<const WindowRecord*>(object);
-    if (w->head.magic != WINDOW_MAGIC)
-        return FALSE;
-    if ((w->head.kind & ~WK_MARKS) != WK_CONTROL)
-        return TRUE;
-    const WINDOW parent = w->head.parent;
-    return live::contains(parent, live::Kind::window) && record(parent)->head.magic == WINDOW_MAGIC
-               ? TRUE
-               : FALSE;
-}
-
-void zebx_task_win_display() {}
-
-BOOLEAN zebxi_wait_cursor_on()
-{
-    return FALSE;
-}
-
-void zebxi_set_wait_cursors(BOOLEAN) {}
-
 unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
 {
     return static_cast<unsigned long>(color & 0xFFFFFF);
 }
-
-void zebki_cursor_init() {}
-
-void zebki_cursor_free() {}
 
 BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)
 {
@@ -430,33 +281,45 @@ void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
 
 void zebvi_pr_move_to(PrintWindow*, POINT) {}
 
-BOOLEAN zebx_win_peek_xevent(WINDOW, int)
-{
-    return FALSE;
-}
-
 void zebki_expose_callback(_WidgetRec*, void*, void*) {}
 
 void zebki_caret_off(WINDOW, int) {}
 
 void zebki_caret_on(WINDOW, int) {}
 
-void zebxi_set_close_status(int) {}
-
-void zebxi_sensitize_windows(WidgetRef shell, BOOLEAN sensitive)
-{
-    for (WindowRecord* w = xm_list_topwin; w != nullptr; w = w->next) {
-        if (w->being_destroyed == 0 && w->outer_widget != nullptr && w->outer_widget != shell)
-            XtSetSensitive(w->outer_widget, sensitive != FALSE ? True : False);
-    }
-}
-
-void zebxi_sensitize_single_window(WidgetRef widget, BOOLEAN sensitive)
-{
-    if (widget != nullptr)
-        XtSetSensitive(widget, sensitive != FALSE ? True : False);
-}
-
 void zebxi_correct_sb_auto_scroll() {}
+
+void zebki_pmap_destroy(WINDOW) {}
+
+void zebvi_pr_close_print_window(PrintWindow*) {}
+
+void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
+{
+    *rect = RECT{};
+}
+
+void zebx_ctl_set_font(WINDOW, FONT) {}
+
+void zebx_ctl_update_widget_colors(WINDOW, long) {}
+
+void zebxi_edit_get_formatted_cb(_WidgetRec*, void*, void*) {}
+
+void zebxi_set_title_skip(WINDOW) {}
+
+void zebxi_create_grpbox_label(const win_def*, _WidgetRec*) {}
+
+void zebxi_config_grpbox(WINDOW, int, int) {}
+
+void zebxi_config_xmlist(_WidgetRec*, int, int) {}
+
+void zebxi_html_get_title(WINDOW, char* buffer, long size)
+{
+    if (size > 0)
+        buffer[0] = '\0';
+}
+
+void zebxi_html_redisplay(WINDOW) {}
+
+char passwordfill[256] = {'*'};
 
 }  // namespace zeb

@@ -20,7 +20,7 @@ struct AddressHash {
 using Set = std::unordered_map<const void*, Kind, AddressHash, std::equal_to<>,
                                Allocator<std::pair<const void* const, Kind>>>;
 
-Set& records()
+Set& records_table()
 {
     static Set set;
     return set;
@@ -30,20 +30,25 @@ Set& records()
 
 bool add(const void* record, Kind kind)
 {
-    return try_grow([&] { records().insert_or_assign(record, kind); });
+    return try_grow([&] { records_table().insert_or_assign(record, kind); });
 }
 
 void remove(const void* record)
 {
-    records().erase(record);
+    records_table().erase(record);
+}
+
+bool reserve(unsigned long records)
+{
+    return try_grow([&] { records_table().reserve(records); });
 }
 
 bool contains(const void* record, Kind kind)
 {
     if (record == nullptr)
         return false;
-    const auto found = records().find(record);
-    return found != records().end() && found->second == kind;
+    const auto found = records_table().find(record);
+    return found != records_table().end() && found->second == kind;
 }
 
 }  // namespace zeb::live

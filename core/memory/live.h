@@ -26,5 +26,8 @@ bool add(const void* record, Kind kind);
 void remove(const void* record);
 // Whether the address holds a live record of that kind.
 bool contains(const void* record, Kind kind);
+// Makes room for that many records at once, so that adding them allocates no lasting table;
+// false when memory is exhausted.
+bool reserve(unsigned long records);
 
 }  // namespace zeb::live

@@ -51,19 +51,31 @@ struct DialogPart {
     int resource_mark;
 };
 
-// Controls. Later modules extend this with the state of drop-down lists, combo boxes, group
-// boxes, icons and the HTML view.
+// Controls. Later modules extend this with the state of icons and the HTML view.
 struct ControlPart {
     int id;                   // -1 until set
     short mnemonic_position;  // -1 none
     short zero_proportion;
-    WidgetRef popup_shell;   // drop-down lists and combo boxes: the shell of the pop-up list,
-    WidgetRef popup_list;    // the list in it,
-    WidgetRef arrow_button;  // the button that opens it
-    WidgetRef text_field;    // and, for combo boxes, the text field
     short icon_id;
     short created_width;
     short created_height;
+    // Drop-down lists and combo boxes: the pop-up list and the two visible parts.
+    WidgetRef popup_shell;
+    WidgetRef popup_list;
+    WidgetRef arrow_button;
+    WidgetRef text_field;
+    unsigned long repeat_timer;  // Xt time-out id, 0 none
+    unsigned char drag_mode;
+    unsigned char selection_begun;
+    unsigned char press_outside;
+    // List boxes: the scroll bars of the list's scrolled window.
+    WidgetRef list_hscroll;
+    WidgetRef list_vscroll;
+    // Group boxes: the frame's title label and the placeholder that sizes the frame.
+    WidgetRef title_label;
+    WidgetRef placeholder;
+    char* password;   // password edits: the real text, 256 bytes, NULL otherwise
+    void* font_list;  // the control's copy of its Motif font list
 };
 
 struct PrintWindow;  // the PostScript driver's state of one print window

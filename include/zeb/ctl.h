@@ -20,6 +20,9 @@ ZEB_API void zebk_init_password(void);
    control"). Nothing is dispatched. */
 ZEB_API MSG_ID zebv_ctl_check_flags(int type, long flags);
 
+/* The state of a check box or radio button. */
+ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl);
+
 ZEB_END_DECLS
 
 #endif

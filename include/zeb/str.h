@@ -176,6 +176,14 @@ ZEB_API size_t linux_mbstowcs_patch(wchar_t* destination, const char* text, size
    the line "lin" to standard output on every call. */
 ZEB_API size_t linux_wcstombs_patch(char* destination, const wchar_t* wide, size_t n);
 
+/* Native text */
+
+/* Copies the text unchanged: native text is the multibyte text itself. */
+ZEB_API void zebk_str_convert_mbs_to_nchars(char* destination, const char* source);
+/* The start of the character that ends at position, NULL at the first character or when
+   position is not a character boundary before the terminating zero. */
+ZEB_API char* zebk_str_get_prev_char(const char* text, const char* position);
+
 ZEB_END_DECLS
 
 #endif

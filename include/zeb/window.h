@@ -64,6 +64,19 @@ typedef enum WIN_TYPE {
 #define WIN_FLAG_PLACE 0x2000L
 #define WIN_FLAG_NO_MODAL_LOOP 0x8000L
 
+/* Control creation flags (64-bit). */
+#define CTL_FLAG_DISABLED 0x1L
+#define CTL_FLAG_CHECKED 0x4L
+#define CTL_FLAG_DEFAULT 0x8L
+#define CTL_FLAG_INVISIBLE 0x10L
+#define CTL_FLAG_GROUP 0x20L
+#define CTL_FLAG_DISPLAY_ONLY 0x200L
+#define CTL_FLAG_EXTENDED 0x400L
+#define CTL_FLAG_LEFT 0x2000L
+#define CTL_FLAG_CENTER 0x4000L
+#define CTL_FLAG_RIGHT 0x8000L
+#define CTL_FLAG_PASSWORD 0x10000L
+
 /* Dialog creation flags. */
 #define DLG_FLAG_DISABLED 0x1L
 #define DLG_FLAG_INVISIBLE 0x2L

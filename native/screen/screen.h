@@ -10,9 +10,12 @@
 
 #include "core/window/record.h"
 #include "zeb/attr.h"
+#include "zeb/export.h"
 #include "zeb/types.h"
 
 struct _XGC;  // Xlib's GC
+
+struct _WidgetRec;  // Xt's Widget
 
 namespace zeb {
 

@@ -55,6 +55,19 @@ inline constexpr Resource<unsigned char> orientation{"orientation"};
 inline constexpr Resource<unsigned char> indicator_type{"indicatorType"};
 inline constexpr Resource<Dimension> show_as_default{"showAsDefault"};
 
+// Resources that titles, moving, visibility and the current flags read and write.
+inline constexpr Resource<String> title{"title"};
+inline constexpr Resource<Atom> title_encoding{"titleEncoding"};
+inline constexpr Resource<unsigned char> alignment{"alignment"};
+inline constexpr Resource<unsigned char> show_arrows{"showArrows"};
+inline constexpr Resource<Boolean> editable{"editable"};
+inline constexpr Resource<Boolean> verify_bell{"verifyBell"};
+inline constexpr Resource<unsigned char> selection_policy{"selectionPolicy"};
+inline constexpr Resource<Boolean> default_position{"defaultPosition"};
+inline constexpr Resource<Cardinal> num_children{"numChildren"};
+inline constexpr Resource<Widget> horizontal_scroll_bar{"horizontalScrollBar"};
+inline constexpr Resource<Widget> vertical_scroll_bar{"verticalScrollBar"};
+
 namespace detail {
 
 template <typename T>

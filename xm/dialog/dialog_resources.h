@@ -10,7 +10,6 @@ namespace zeb::xt {
 
 inline constexpr Resource<unsigned char> dialog_style{"dialogStyle"};
 inline constexpr Resource<unsigned char> dialog_type{"dialogType"};
-inline constexpr Resource<Boolean> default_position{"defaultPosition"};
 inline constexpr Resource<Boolean> auto_unmanage{"autoUnmanage"};
 inline constexpr Resource<Boolean> no_resize{"noResize"};
 inline constexpr Resource<Widget> default_button{"defaultButton"};

@@ -11,6 +11,8 @@ extern "C" {
 extern ZEB_API zeb::WidgetRef xm_dlg_parent;
 }
 
+struct _WidgetRec;  // Xt's Widget
+
 namespace zeb {
 
 // At start-up: the dialog parent of the current screen and the fatal box. A fatal box that

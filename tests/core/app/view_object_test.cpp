@@ -80,7 +80,7 @@ TEST(ViewObject, PaletteComesFromTheNearestTopWindowOrPixmapThatHasOne)
 
     // A text edit passes to its parent even when its type reads as a pixmap's.
     WINDOW text_edit = make_window(WK_CHILD | WK_TEXTEDIT, W_PIXMAP, doc);
-    record(text_edit)->side_block = &pixmap_palette;
+    record(text_edit)->side_block = &empty;
     EXPECT_EQ(zebv_vobj_get_palet(text_edit), fake_palette(1));
 
     WINDOW pixmap = make_window(WK_PIXMAP, W_PIXMAP, doc);
