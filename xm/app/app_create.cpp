@@ -36,7 +36,6 @@ constexpr int kFirstModMask = 3;  // Mod1; Shift, Lock and Control come before i
 
 struct StartupState {
     BOOLEAN looping;  // start-up has finished and the main loop runs; never cleared
-    int exit_status;
     char program_name[kBaseNameSize];
 };
 
@@ -211,16 +210,6 @@ long numlock_mask(Display* display, const unsigned char* modifier_map, int keys_
         return modifier >= kFirstModMask ? 1L << modifier : 0;
     }
     return previous;
-}
-
-int zebxi_exit_status()
-{
-    return startup_state->exit_status;
-}
-
-void zebxi_set_fatal_exit()
-{
-    startup_state->exit_status = 1;
 }
 
 }  // namespace zeb

@@ -86,10 +86,4 @@ void zebxi_patch_focus_mode(_XEvent* focus_event);
 // While a window is shown, gives its nearest window-manager shell the configured time-out.
 void zebxi_patch_wm_wait(_WidgetRec* widget, BOOLEAN on);
 
-// The status with which the process ends when its task window is destroyed: 0, or 1 once a
-// fatal message has begun to end the application.
-int zebxi_exit_status();
-// Marks the end that follows as a failure; called on the road of a fatal message only.
-void zebxi_set_fatal_exit();
-
 }  // namespace zeb

@@ -185,11 +185,4 @@ TEST(Startup, ApplicationWithoutANameIsRefusedAfterTheReleaseIsPrinted)
     EXPECT_EQ(errors.ids(), std::vector<MSG_ID>{0x00348532});
 }
 
-TEST(Startup, ExitStatusIsFailureOnlyOnTheFatalRoad)
-{
-    EXPECT_EQ(zeb::zebxi_exit_status(), 0);
-    zeb::zebxi_set_fatal_exit();
-    EXPECT_EQ(zeb::zebxi_exit_status(), 1);
-}
-
 }  // namespace
