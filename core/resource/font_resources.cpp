@@ -65,7 +65,10 @@ ZEB_API FONT* zebv_res_get_font_map_array(void)
     for (int index = 0; index < resources; ++index) {
         int type = 0;
         int id = 0;
-        if (furl_get_res_idx_info(index, nullptr, &type, &id) == FALSE || type != FURL_TYPE_FONT)
+        // An index that cannot be read has been reported once; the rest of it would be too.
+        if (furl_get_res_idx_info(index, nullptr, &type, &id) == FALSE)
+            break;
+        if (type != FURL_TYPE_FONT)
             continue;
         const FontDefPtr def(furl_get_font_def(id));
         if (def == nullptr || !has_native(*def))

@@ -140,6 +140,8 @@ bool read_index_entry(FurlInfo& info, long index, IndexEntry& entry)
     return true;
 }
 
+// An index that cannot be read is reported here, so that no caller takes it for a resource
+// that is not there.
 bool build_pages(FurlInfo& info)
 {
     if (info.paged)
@@ -148,16 +150,20 @@ bool build_pages(FurlInfo& info)
     info.page_size = std::min(count, kPageEntries);
     const int page_count = count == 0 ? 0 : (count - 1) / info.page_size + 1;
     zeb::Vector<PageRange> pages;
-    if (!zeb::try_grow([&] { pages.reserve(static_cast<std::size_t>(page_count)); }))
+    if (!zeb::try_grow([&] { pages.reserve(static_cast<std::size_t>(page_count)); })) {
+        ZEB_REPORT(nullptr, SEV_ERROR, zeb::furl::kNoMemory);
         return false;
+    }
     for (int p = 0; p < page_count; ++p) {
         const int first = p * info.page_size;
         const int entries = std::min(info.page_size, count - first);
         IndexEntry low{};
         IndexEntry high{};
         if (!read_index_entry(info, first, low) ||
-            !read_index_entry(info, first + entries - 1, high))
+            !read_index_entry(info, first + entries - 1, high)) {
+            ZEB_REPORT(nullptr, SEV_ERROR, zeb::furl::kReadFailed);
             return false;
+        }
         pages.push_back({key_of(low.type, low.id), key_of(high.type, high.id), entries});
     }
     info.pages = std::move(pages);
@@ -175,10 +181,14 @@ bool make_resident(FurlInfo& info, int p)
     const long start = info.header.index_offset +
                        static_cast<long>(p) * kPageEntries * static_cast<long>(kIndexEntrySize);
     const long length = entries * static_cast<long>(kIndexEntrySize);
-    if (!read_stream(info, start, bytes, length))
+    if (!read_stream(info, start, bytes, length)) {
+        ZEB_REPORT(nullptr, SEV_ERROR, zeb::furl::kReadFailed);
         return false;
-    if (!zeb::try_grow([&] { info.page.resize(static_cast<std::size_t>(entries)); }))
+    }
+    if (!zeb::try_grow([&] { info.page.resize(static_cast<std::size_t>(entries)); })) {
+        ZEB_REPORT(nullptr, SEV_ERROR, zeb::furl::kNoMemory);
         return false;
+    }
     zeb::furl::MemoryBytes in(std::span(bytes, static_cast<std::size_t>(length)));
     for (IndexEntry& entry : info.page) {
         zeb::furl::IndexFields fields{};
@@ -244,8 +254,12 @@ bool find(int type, int id, IndexEntry& found)
     const auto entry = std::find_if(info.page.begin(), info.page.end(), [&](const IndexEntry& e) {
         return key_of(e.type, e.id) == key;
     });
-    if (entry == info.page.end() || !inside(info, *entry))
+    if (entry == info.page.end())
         return false;
+    if (!inside(info, *entry)) {
+        ZEB_REPORT(nullptr, SEV_ERROR, zeb::furl::kCorrupted);
+        return false;
+    }
     found = *entry;
     info.position = entry->offset;
     if (cached(info, entry->offset, entry->size) == nullptr)

@@ -21,7 +21,8 @@ void seek(long position);
 // all of it could be read.
 bool read(void* buffer, long length);
 // Positions the reader at the start of the resource, loaded into the cache where it fits;
-// false when there is none.
+// false when there is none, and after a report when the index cannot be read or places the
+// resource outside the data.
 bool find(int type, int id, IndexEntry& found);
 // Whether the last byte of the resource can be read, which tells that the data really holds
 // it before a buffer of its size is made.

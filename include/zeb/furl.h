@@ -62,17 +62,18 @@ ZEB_API void furl_end(void);
 ZEB_API int furl_get_nbr_res(void);
 ZEB_API int furl_get_version(void);
 ZEB_API R_FILE* furl_get_fp(void);
-/* The index entry at a position from 0 to the count - 1; FALSE beyond, or when no file is
-   open. Each out pointer may be NULL. */
+/* The index entry at a position from 0 to the count - 1; FALSE beyond, when no file is open,
+   and after 0x01560001 when the index cannot be read. Each out pointer may be NULL. */
 ZEB_API BOOLEAN furl_get_res_idx_info(int index, long* size, int* type, int* id);
 /* Positions the reader at the resource and loads it into the read cache; FALSE when it is
-   missing. */
+   missing, after 0x01560001 when the index cannot be read, and after 0x01570001 when the
+   index places the resource outside the data. */
 ZEB_API BOOLEAN furl_find_res(int type, int id);
 
 /* Decoders. Each result is new and belongs to the caller: texts and accelerator arrays are
    freed with zebv_mem_free, definition arrays with zebv_res_free_win_def, menu trees with
    zebv_res_free_menu_tree. A missing resource gives NULL, and reports 0x01530003 only for a
-   string, window or dialog. */
+   string, window or dialog; an index that furl_find_res reports is reported by them too. */
 
 /* The bytes of a string or raw data resource as a zero-terminated text. */
 ZEB_API char* furl_get_string(int id);

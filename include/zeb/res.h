@@ -61,7 +61,7 @@ ZEB_API void zebv_res_free_menu_tree(MENU_ITEM* tree);
 ZEB_API FONT zebv_res_get_font(int id);
 /* Every font resource that has a native descriptor, as new fonts in a new array ended by
    NULL; the caller destroys the fonts and frees the array. NULL when there is none, and after
-   0x01510001 when memory fails. */
+   0x01510001 when memory fails. The walk ends at an index entry that cannot be read. */
 ZEB_API FONT* zebv_res_get_font_map_array(void);
 /* The image resource: read from its file when it names an external one, else from the BMP
    data that follows it. NULL when it is missing or cannot be read. */

@@ -122,6 +122,36 @@ TEST(ResourceReader, FindsEntriesOnEveryPageOfTheIndex)
     EXPECT_FALSE(furl_find_res(zeb::test::kString, 3));
 }
 
+// An index that cannot be read, or that places a resource outside the data, is a failure and
+// says so: it is not a resource that is missing.
+TEST(ResourceReader, ReportsAnIndexItCannotUse)
+{
+    ResourceFile file;
+    file.add(zeb::test::kRaw, 1, "raw")
+        .add(zeb::test::kFont, 2, zeb::test::font(10, 0, "times", "fixed"));
+    const Bytes whole = file.bytes();
+    {
+        OpenFile open(whole, 8);
+        ASSERT_TRUE(open.opened);
+        open.server.missing.insert(static_cast<int>(whole.size() - 1) / 8 + 1);
+        ErrorCapture errors;
+        EXPECT_FALSE(furl_find_res(zeb::test::kRaw, 1));
+        EXPECT_EQ(furl_get_raw(1), nullptr);
+        EXPECT_FALSE(furl_get_res_idx_info(0, nullptr, nullptr, nullptr));
+        EXPECT_EQ(zebv_res_get_font_map_array(), nullptr);
+        EXPECT_EQ(errors.ids(), std::vector<MSG_ID>(4, kReadFailed));
+    }
+
+    // The size of the first entry, raw 1, reaches past the end.
+    Bytes outside = whole;
+    outside[whole.size() - 2 * 12 + 4] = 0x7F;
+    OpenFile open(outside);
+    ASSERT_TRUE(open.opened);
+    ErrorCapture errors;
+    EXPECT_EQ(furl_get_raw(1), nullptr);
+    EXPECT_EQ(errors.ids(), std::vector<MSG_ID>{kCorrupted});
+}
+
 TEST(ResourceReader, CachesResourcesOfSixteenTo2000Bytes)
 {
     ResourceFile file;
