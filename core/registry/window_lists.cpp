@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/container/slist_owner.h"
 #include "core/window/record.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
@@ -23,26 +24,6 @@ constexpr long kScreenListKinds = 0x104E;
 constexpr std::array kUntitledTypes{W_NONE,      W_PLAIN,       W_PRINT,    W_SCREEN,
                                     W_NO_BORDER, W_PIXMAP,      WC_HSCROLL, WC_VSCROLL,
                                     WC_LBOX,     WC_LISTBUTTON, WC_ICON};
-
-// The list owns what it holds; a failed build frees it and answers NULL.
-class ListBuild {
-public:
-    ListBuild() : list_(zebv_slist_create()) {}
-    ~ListBuild() { zebv_slist_destroy(list_); }
-    ListBuild(const ListBuild&) = delete;
-    ListBuild& operator=(const ListBuild&) = delete;
-
-    SLIST get() const { return list_; }
-    SLIST release()
-    {
-        SLIST list = list_;
-        list_ = nullptr;
-        return list;
-    }
-
-private:
-    SLIST list_;
-};
 
 // A window's title in the buffer, or an empty text when it has none.
 const char* title_of(WINDOW win, TitleReader read_title, std::array<char, kTitleSize>& buffer)
@@ -71,7 +52,7 @@ BOOLEAN is_listed_child(WINDOW object, long parent)
 
 SLIST list_windows(ANY_PREDICATE predicate, long data, bool titles, TitleReader read_title)
 {
-    ListBuild build;
+    SlistOwner build;
     if (build.get() == nullptr)
         return nullptr;
     std::array<char, kTitleSize> buffer{};
@@ -89,7 +70,7 @@ SLIST list_windows(ANY_PREDICATE predicate, long data, bool titles, TitleReader 
 // The registry runs newest first; adding each child at the front leaves the oldest first.
 SLIST list_children(WINDOW parent, bool titles, TitleReader read_title)
 {
-    ListBuild build;
+    SlistOwner build;
     if (build.get() == nullptr)
         return nullptr;
     std::array<char, kTitleSize> buffer{};

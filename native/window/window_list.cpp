@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/container/slist_owner.h"
 #include "native/window/helpers.h"
 #include "zeb/slist.h"
 #include "zeb/win.h"
@@ -36,25 +37,6 @@ bool has_readable_title(const WindowRecord& w)
     return w.type <= WC_HTML && !listed(kNoTitleReader, w.type);
 }
 
-class ListBuild {
-public:
-    ListBuild() : list_(zebv_slist_create()) {}
-    ~ListBuild() { zebv_slist_destroy(list_); }
-    ListBuild(const ListBuild&) = delete;
-    ListBuild& operator=(const ListBuild&) = delete;
-
-    SLIST get() const { return list_; }
-    SLIST release()
-    {
-        SLIST list = list_;
-        list_ = nullptr;
-        return list;
-    }
-
-private:
-    SLIST list_;
-};
-
 // Puts each member of the chain at the front: a chain holds the newest first, so the list
 // shows its members oldest first.
 bool add_chain(SLIST list, WindowRecord* chain, bool titles)
@@ -77,7 +59,7 @@ extern "C" {
 
 ZEB_API SLIST zebk_win_list_wins(WINDOW win, long, BOOLEAN titles)
 {
-    ListBuild build;
+    zeb::SlistOwner build;
     if (build.get() == nullptr || !zeb::zebxi_any_is_valid(win))
         return build.get() != nullptr ? build.release() : nullptr;
     WindowRecord& w = *zeb::record(win);
