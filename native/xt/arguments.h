@@ -137,3 +137,21 @@ void set(Widget widget, Resource<T> resource, V value)
 }
 
 }  // namespace zeb::xt
+
+namespace zeb {
+
+// XtSetValues and XtGetValues with a single argument, under the names the rest of the toolkit
+// knows them by; the resource descriptor carries the width.
+template <typename T, typename V>
+void zebx_set_value(Widget widget, xt::Resource<T> resource, V value)
+{
+    xt::set(widget, resource, value);
+}
+
+template <typename T>
+void zebx_get_value(Widget widget, xt::Resource<T> resource, T* out)
+{
+    *out = xt::get(widget, resource);
+}
+
+}  // namespace zeb

@@ -4,7 +4,7 @@
 
 #include "core/window/record.h"
 #include "native/event/queue.h"
-#include "native/event/xt_args.h"
+#include "native/xt/arguments.h"
 #include "tests/support/window_records.h"
 #include "xm/app/attributes.h"
 #include "xm/app/startup.h"
@@ -23,7 +23,8 @@ void XtShell::SetUp()
     shell = XtAppInitialize(&context, "Zebtest", nullptr, 0, &argc, argv, nullptr, nullptr, 0);
     ASSERT_NE(shell, nullptr);
     XtSetMappedWhenManaged(shell, False);
-    zebx_set_values(shell, {{XtNwidth, Dimension{10}}, {XtNheight, Dimension{10}}});
+    xt::set(shell, xt::width, 10);
+    xt::set(shell, xt::height, 10);
     XtRealizeWidget(shell);
     display = XtDisplay(shell);
     zeb_display = display;
