@@ -278,6 +278,34 @@ long keys_task(WINDOW task, EVENT* event)
     return 0;
 }
 
+// Where the client area's origin lies on the screen: the client area is the innermost window
+// near the shell's top left corner.
+zeb::test::Geometry client_area(XServer& server, Window shell)
+{
+    Display* display = server.display();
+    const zeb::test::Geometry g = zeb::test::root_geometry(display, shell);
+    Window inner = shell;
+    for (Window below = shell; below != None;) {
+        inner = below;
+        int x = 0;
+        int y = 0;
+        const zeb::test::Geometry at = zeb::test::root_geometry(display, inner);
+        XTranslateCoordinates(display, inner, inner, g.x + 20 - at.x, g.y + 20 - at.y, &x, &y,
+                              &below);
+    }
+    return zeb::test::root_geometry(display, inner);
+}
+
+// The client area once it is shown at its full size.
+bool shown_client_area(XServer& server, Window shell, zeb::test::Geometry& area)
+{
+    return zeb::test::wait_for([&] {
+        area = client_area(server, shell);
+        return area.width == kPlace.right - kPlace.left &&
+               area.height == kPlace.bottom - kPlace.top;
+    });
+}
+
 void click_at(XServer& server, int x, int y, unsigned int button = Button1)
 {
     zeb::test::move_pointer(server.display(), 0, x, y);
@@ -293,8 +321,9 @@ TEST(Application, AKeyPassesTheHookTheApplicationWideObjectTheWindowsObjectAndIt
     });
     const Window client = client_named(server, "Keys");
     ASSERT_NE(client, 0u) << app.errors();
-    const zeb::test::Geometry g = zeb::test::root_geometry(server.display(), client);
-    click_at(server, g.x + g.width / 2, g.y + g.height / 2);
+    zeb::test::Geometry area{};
+    ASSERT_TRUE(shown_client_area(server, client, area)) << app.errors();
+    click_at(server, area.x + area.width / 2, area.y + area.height / 2);
     ASSERT_TRUE(app.expect("doc focus 1")) << app.errors();
 
     zeb::test::type_key(server.display(), XK_a);
@@ -327,39 +356,22 @@ long mouse_task(WINDOW task, EVENT* event)
     return 0;
 }
 
-// Where the client area's origin lies on the screen, from a motion event the handler sees.
-bool client_origin(XServer& server, AppProcess& app, Window client, int& x, int& y)
-{
-    const zeb::test::Geometry g = zeb::test::root_geometry(server.display(), client);
-    zeb::test::move_pointer(server.display(), 0, g.x + 20, g.y + 20);
-    int h = 0;
-    int v = 0;
-    const bool seen = zeb::test::wait_for([&] {
-        const auto& lines = app.lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return std::sscanf(line.c_str(), "doc move %d %d", &h, &v) == 2;
-        });
-    });
-    x = g.x + 20 - h;
-    y = g.y + 20 - v;
-    return seen;
-}
-
 TEST(Application, MouseDoubleClicksAnUnknownButtonAndClicksOnADisabledChild)
 {
     XServer server;
     AppProcess app([] { run_application(mouse_task); });
     const Window client = client_named(server, "Mouse");
     ASSERT_NE(client, 0u) << app.errors();
-    int left = 0;
-    int top = 0;
-    ASSERT_TRUE(client_origin(server, app, client, left, top)) << app.errors();
+    zeb::test::Geometry area{};
+    ASSERT_TRUE(shown_client_area(server, client, area)) << app.errors();
+    const int left = area.x;
+    const int top = area.y;
 
     // Two clicks at once are a double click.
     zeb::test::move_pointer(server.display(), 0, left + 40, top + 30);
     zeb::test::click(server.display(), Button1);
     zeb::test::click(server.display(), Button1);
-    ASSERT_TRUE(app.expect("doc dbl 40 30 0")) << app.errors();
+    ASSERT_TRUE(app.expect("doc dbl 40 30 0")) << testing::PrintToString(app.lines());
     const std::vector<std::string> double_click = {"doc down 40 30 0", "doc up 40 30 0",
                                                    "doc dbl 40 30 0"};
     auto seen = lines_from(app, "doc down 40 30 0");
