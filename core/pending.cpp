@@ -16,7 +16,6 @@
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
-#include "native/menu/menubar.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/screen/screen.h"
@@ -36,7 +35,6 @@
 #include "xm/input/key_hook.h"
 #include "xm/input/keys.h"
 #include "xm/input/mouse.h"
-#include "xm/menu/menus.h"
 #include "xm/window/decoration.h"
 #include "xm/window/destroy.h"
 #include "xm/window/task_window.h"
@@ -51,6 +49,7 @@
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
 #include "zeb/memory.h"
+#include "zeb/menu.h"
 #include "zeb/notebk.h"
 #include "zeb/palette.h"
 #include "zeb/registry.h"
@@ -58,6 +57,7 @@
 #include "zeb/slist.h"
 #include "zeb/str.h"
 #include "zeb/tx.h"
+#include "zeb/vobj.h"
 #include "zeb/win.h"
 
 namespace {
@@ -239,6 +239,58 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
     return nullptr;
 }
 
+ZEB_API void zebv_res_free_menu_tree(MENU_ITEM* tree)
+{
+    if (tree == nullptr)
+        return;
+    for (MENU_ITEM* item = tree; item->tag != 0; ++item) {
+        zebv_mem_free(item->text);
+        zebk_res_free_menu_item(item);
+        zebv_res_free_menu_tree(item->submenu);
+    }
+    zebv_mem_free(tree);
+}
+
+ZEB_API void zebv_dm_post_about_box(void) {}
+
+ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
+{
+    return FALSE;
+}
+
+// Client coordinates of one window into another's, through the X server; the task and
+// screen windows stand for the screen.
+ZEB_API void zebk_vobj_translate_points(WINDOW from, WINDOW to, POINT* points, int count)
+{
+    const auto origin = [](WINDOW win, int& x, int& y) {
+        x = 0;
+        y = 0;
+        if (!zeb::live::contains(win, zeb::live::Kind::window))
+            return;
+        const zeb::WindowRecord& w = *zeb::record(win);
+        if ((zeb::kind_proper(w) & (WK_TASK | WK_SCREEN)) != 0 || w.client_widget == nullptr ||
+            XtIsRealized(w.client_widget) == False)
+            return;
+        Position rx = 0;
+        Position ry = 0;
+        XtTranslateCoords(w.client_widget, 0, 0, &rx, &ry);
+        x = rx;
+        y = ry;
+    };
+    if (points == nullptr || count <= 0)
+        return;
+    int fx = 0;
+    int fy = 0;
+    int tx = 0;
+    int ty = 0;
+    origin(from, fx, fy);
+    origin(to, tx, ty);
+    for (int i = 0; i < count; ++i) {
+        points[i].h = static_cast<short>(points[i].h + fx - tx);
+        points[i].v = static_cast<short>(points[i].v + fy - ty);
+    }
+}
+
 ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
 {
     switch (color) {
@@ -289,20 +341,6 @@ PALETTE* zebv_get_default_palette_ptr()
 }
 
 void palette_clear_permanent(PALETTE) {}
-
-void zebki_menu_select_cb(Widget, XtPointer, XtPointer) {}
-
-Widget zebxi_menu_init_rid(WINDOW, Widget, short)
-{
-    return nullptr;
-}
-
-Widget zebxi_menu_init_mip(WINDOW, Widget, MENU_ITEM*)
-{
-    return nullptr;
-}
-
-void zebxi_menu_create(Widget, XtPointer, XtPointer) {}
 
 int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
 {
@@ -360,7 +398,34 @@ BOOLEAN zebx_win_wait_for_WM_decorations(WINDOW win)
     return parent != root ? TRUE : FALSE;
 }
 
-void zebx_win_set_menu_font(WINDOW, FONT) {}
+FONT zebx_win_get_menu_font(WINDOW win, BOOLEAN copy)
+{
+    if (!live::contains(win, live::Kind::window))
+        return nullptr;
+    FONT own = record(win)->menu_or_child_font;
+    if (copy == FALSE || own == nullptr)
+        return own;
+    FONT duplicate = zebv_font_create();
+    if (duplicate != nullptr)
+        zebv_font_copy(duplicate, own, FONT_COPY_ALL);
+    return duplicate;
+}
+
+void zebx_win_set_menu_font(WINDOW win, FONT font)
+{
+    if (!live::contains(win, live::Kind::window))
+        return;
+    WindowRecord& w = *record(win);
+    if (font == nullptr) {
+        zebv_font_destroy(w.menu_or_child_font);
+        w.menu_or_child_font = nullptr;
+        return;
+    }
+    if (w.menu_or_child_font == nullptr)
+        w.menu_or_child_font = zebv_font_create();
+    if (w.menu_or_child_font != nullptr)
+        zebv_font_copy(w.menu_or_child_font, font, FONT_COPY_ALL);
+}
 
 void zebx_win_set_menu(WINDOW win, WidgetRef menubar)
 {

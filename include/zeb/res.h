@@ -24,6 +24,9 @@ ZEB_API win_def* zebv_res_get_win_def(long id);
 /* Frees a definition array with everything its entries own. */
 ZEB_API void zebv_res_free_win_def(win_def* entries);
 
+/* Frees a menu tree with its texts and submenus; NULL is ignored. */
+ZEB_API void zebv_res_free_menu_tree(MENU_ITEM* tree);
+
 ZEB_END_DECLS
 
 #endif

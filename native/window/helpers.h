@@ -17,6 +17,9 @@ void zebx_app_modify_menu_cnt(int delta);
 BOOLEAN zebx_win_wait_for_WM_decorations(WINDOW win);
 // Keeps the menu bar widget in a task or top-level window.
 void zebx_win_set_menu(WINDOW win, WidgetRef menubar);
+// The window's menu font; with copy a new FONT that the caller destroys, or NULL when the
+// window has none.
+FONT zebx_win_get_menu_font(WINDOW win, BOOLEAN copy);
 // Copies the font into the window's menu font, making it when the window has none; NULL
 // destroys the window's menu font.
 void zebx_win_set_menu_font(WINDOW win, FONT font);
