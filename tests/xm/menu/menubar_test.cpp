@@ -1,5 +1,4 @@
 // Menu bars made from trees, brought up to date in place and read back.
-#include "native/menu/menubar.h"
 
 #include <gtest/gtest.h>
 
