@@ -54,6 +54,20 @@ private:
     XmString string_ = nullptr;
 };
 
+// A widget's accelerator translation; Motif hands out a copy, freed with its owner.
+class Accelerator {
+public:
+    explicit Accelerator(Widget widget) : text_(xt::get(widget, xt::accelerator)) {}
+    ~Accelerator() { XtFree(text_); }
+    Accelerator(const Accelerator&) = delete;
+    Accelerator& operator=(const Accelerator&) = delete;
+
+    const char* get() const { return text_; }
+
+private:
+    char* text_;
+};
+
 // Whether two compound strings are equal, NULL equal only to NULL.
 bool same_compound_string(XmString a, XmString b);
 

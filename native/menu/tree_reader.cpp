@@ -15,6 +15,7 @@
 namespace {
 
 constexpr MSG_ID kInternalDataCorrupted = 0x01570001;
+constexpr KeySym kLastCharacterCode = 0xFFFF;
 
 // A tree level being read, freed with all it holds unless it is released. Its items are
 // counted rather than ended, for an item may carry tag 0.
@@ -68,15 +69,17 @@ bool compound_text(XmString fetched, char*& text)
 // Label, mnemonic, sensitivity and accelerator of a button.
 bool read_button(Widget child, MENU_ITEM& item)
 {
-    item.mnemonic = static_cast<short>(zeb::xt::get(child, zeb::xt::mnemonic));
+    // A button without a mnemonic holds a keysym that is no character code.
+    const KeySym mnemonic = zeb::xt::get(child, zeb::xt::mnemonic);
+    item.mnemonic = mnemonic <= kLastCharacterCode ? static_cast<short>(mnemonic) : 0;
     if (zeb::xt::get(child, zeb::xt::sensitive) != False)
         item.flags |= MENU_ITEM_ENABLED;
     if (zeb::xt::get(child, zeb::xt::label_type) == XmSTRING &&
         !compound_text(zeb::xt::get(child, zeb::xt::label_string), item.text))
         return false;
-    const char* accelerator = zeb::xt::get(child, zeb::xt::accelerator);
-    if (accelerator != nullptr && accelerator[0] != '\0' &&
-        (item.key_translation = copy_text(accelerator)) == nullptr)
+    const zeb::Accelerator accelerator(child);
+    if (accelerator.get() != nullptr && accelerator.get()[0] != '\0' &&
+        (item.key_translation = copy_text(accelerator.get())) == nullptr)
         return false;
     return compound_text(zeb::xt::get(child, zeb::xt::accelerator_text), item.accel_text);
 }

@@ -187,7 +187,7 @@ void refresh(Widget widget, ItemKind kind, ItemValues& v)
             zeb::CompoundString::adopt(zeb::xt::get(widget, zeb::xt::accelerator_text));
         if (!zeb::same_compound_string(shown.get(), v.accel_text.get()))
             args.set(zeb::xt::accelerator_text, v.accel_text.get());
-        if (!same_text(zeb::xt::get(widget, zeb::xt::accelerator), accelerator_arg(v)))
+        if (!same_text(zeb::Accelerator(widget).get(), accelerator_arg(v)))
             args.set(zeb::xt::accelerator, accelerator_arg(v));
         if (zeb::xt::get(widget, zeb::xt::mnemonic) != v.mnemonic)
             args.set(zeb::xt::mnemonic, v.mnemonic);

@@ -4,6 +4,7 @@
 
 #include <X11/IntrinsicP.h>
 #include <Xm/LabelG.h>
+#include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
 
 #include "core/window/record.h"
@@ -84,6 +85,18 @@ TEST(MenuBar, TreeBecomesABarOfGadgetsThatReadsBackAsTheSameTree)
     EXPECT_EQ(zeb::xt::get(file, zeb::xt::user_data), static_cast<XtPointer>(win));
 
     EXPECT_EQ(read_back(win), describe(tree.get()));
+
+    // Buttons made as widgets, as the UID file makes them, read back as gadgets do.
+    Widget edit = zeb::test::pulldown_of(bar, "item_2");
+    const zeb::CompoundString paste("Paste");
+    zeb::xt::Args<3> args;
+    args.set(zeb::xt::user_data, reinterpret_cast<XtPointer>(302))
+        .set(zeb::xt::label_string, paste.get())
+        .set(zeb::xt::accelerator, const_cast<char*>("Ctrl <Key>V"));
+    XtManageChild(XmCreatePushButton(edit, const_cast<char*>("paste"), args.list(), args.count()));
+    const TreePtr back(zebk_menu_get_tree(win));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(describe(back.get()[1].submenu), "301 'Cut' e---; 302 'Paste' e--- key=Ctrl <Key>V");
 }
 
 TEST(MenuBar, UpdatesKeepTheWidgetsThatStillMatchAndDropTheRest)
