@@ -74,6 +74,7 @@
 #include "zeb/slist.h"
 #include "zeb/str.h"
 #include "zeb/tx.h"
+#include "zeb/vobj.h"
 #include "zeb/win.h"
 
 namespace {
@@ -150,16 +151,6 @@ ZEB_API IMAGE zebv_image_read_bmp(iostr*)
 
 ZEB_API void zebv_image_destroy(IMAGE) {}
 
-ZEB_API void zebk_res_free_menu_item(MENU_ITEM* item)
-{
-    if (item == nullptr)
-        return;
-    zebv_mem_free(item->key_translation);
-    zebv_mem_free(item->accel_text);
-    item->key_translation = nullptr;
-    item->accel_text = nullptr;
-}
-
 ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
 
 ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl)
@@ -168,6 +159,13 @@ ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl)
                    XmToggleButtonGetState(zeb::record(ctl)->main_widget) != False
                ? TRUE
                : FALSE;
+}
+
+ZEB_API void zebv_dm_post_about_box(void) {}
+
+ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
+{
+    return FALSE;
 }
 
 }  // extern "C"
@@ -201,20 +199,6 @@ PALETTE* zebv_get_default_palette_ptr()
 }
 
 void palette_clear_permanent(PALETTE) {}
-
-void zebki_menu_select_cb(Widget, XtPointer, XtPointer) {}
-
-Widget zebxi_menu_init_rid(WINDOW, Widget, short)
-{
-    return nullptr;
-}
-
-Widget zebxi_menu_init_mip(WINDOW, Widget, MENU_ITEM*)
-{
-    return nullptr;
-}
-
-void zebxi_menu_create(Widget, XtPointer, XtPointer) {}
 
 int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
 {

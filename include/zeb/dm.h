@@ -84,6 +84,15 @@ ZEB_API void zebk_dm_post_fatal_exit(const char* format, va_list arguments) ZEB_
 ZEB_API int zebk_dm_post_ask(const char* first, const char* second, const char* third,
                              const char* format, va_list arguments) ZEB_PRINTF_FORMAT(4, 0);
 
+/* The about box and the font selection dialog, which menus open */
+
+/* Shows the application's about box until it is dismissed. */
+ZEB_API void zebv_dm_post_about_box(void);
+/* Lets the user choose a font, preset from and written into font; with a window the choice is
+   also sent to it as E_FONT. The options and extra argument go to the application's font
+   dialog hook (attribute 801) or the native dialog. TRUE when a font was chosen. */
+ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW win, FONT font, long options, long extra);
+
 ZEB_END_DECLS
 
 #endif

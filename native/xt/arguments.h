@@ -31,7 +31,7 @@ inline constexpr Resource<Screen*> screen{"screen"};
 inline constexpr Resource<int> depth{"depth"};
 inline constexpr Resource<Colormap> colormap{"colormap"};
 inline constexpr Resource<Visual*> visual{"visual"};
-inline constexpr Resource<String> geometry{"geometry"};
+inline constexpr Resource<::String> geometry{"geometry"};
 inline constexpr Resource<Boolean> iconic{"iconic"};
 inline constexpr Resource<Boolean> allow_shell_resize{"allowShellResize"};
 inline constexpr Resource<int> wm_timeout{"wmTimeout"};
@@ -79,9 +79,9 @@ XtArgVal to_arg(T value)
         return static_cast<XtArgVal>(value);
 }
 
-inline String name_of(const char* name)
+inline ::String name_of(const char* name)
 {
-    return const_cast<String>(name);  // Xt never writes through resource names
+    return const_cast<::String>(name);  // Xt never writes through resource names
 }
 
 }  // namespace detail

@@ -73,23 +73,6 @@ void create_travs_ctl(Widget widget, XtPointer tag, XtPointer call_data)
     zeb::zebxi_create_travs_ctl_cb(widget, tag, call_data);
 }
 
-void register_uid_names()
-{
-    MrmRegisterArg names[] = {
-        {const_cast<String>("zeb_create_menu"), procedure(&zeb::zebxi_menu_create)},
-        {const_cast<String>("zeb_do_menu"), procedure(&zeb::zebki_menu_select_cb)},
-        {const_cast<String>("zeb_create_dlg_cb"), procedure(&zeb::zebxi_create_dlg_cb)},
-        {const_cast<String>("zeb_create_ctl_cb"), procedure(&create_ctl)},
-        {const_cast<String>("zeb_create_travs_ctl_cb"), procedure(&create_travs_ctl)},
-        {const_cast<String>("zeb_kbd_traversal"), procedure(&zeb::zebxi_kbd_traversal)},
-        {const_cast<String>("zeb_motif_dlg_button_cb"), procedure(&zeb::zebxi_motif_dlg_button_cb)},
-        {const_cast<String>("zeb_create_special_cb"), procedure(&zeb::zebxi_create_special_cb)},
-        {const_cast<String>("zeb_create_password_ctl_cb"),
-         procedure(&zeb::zebxi_create_password_ctl_cb)},
-    };
-    MrmRegisterNames(names, XtNumber(names));
-}
-
 void add_key_actions(XtAppContext context)
 {
     XtActionsRec actions[] = {
@@ -168,7 +151,7 @@ ZEB_API void zebk_app_create(int argc, char** argv, void* app_data, EVENT_HANDLE
 
     Display* display = XtDisplay(top);
     const int screen = DefaultScreen(display);
-    register_uid_names();
+    zeb::zebxi_register_uid_names();
     add_key_actions(context);
     zeb::zebxi_initialize(context, display, top, hierarchy, DefaultDepth(display, screen), screen,
                           copy);
@@ -179,6 +162,23 @@ ZEB_API void zebk_app_create(int argc, char** argv, void* app_data, EVENT_HANDLE
 }  // extern "C"
 
 namespace zeb {
+
+void zebxi_register_uid_names()
+{
+    MrmRegisterArg names[] = {
+        {const_cast<String>("zeb_create_menu"), procedure(&zeb::zebxi_menu_create)},
+        {const_cast<String>("zeb_do_menu"), procedure(&zeb::zebki_menu_select_cb)},
+        {const_cast<String>("zeb_create_dlg_cb"), procedure(&zeb::zebxi_create_dlg_cb)},
+        {const_cast<String>("zeb_create_ctl_cb"), procedure(&create_ctl)},
+        {const_cast<String>("zeb_create_travs_ctl_cb"), procedure(&create_travs_ctl)},
+        {const_cast<String>("zeb_kbd_traversal"), procedure(&zeb::zebxi_kbd_traversal)},
+        {const_cast<String>("zeb_motif_dlg_button_cb"), procedure(&zeb::zebxi_motif_dlg_button_cb)},
+        {const_cast<String>("zeb_create_special_cb"), procedure(&zeb::zebxi_create_special_cb)},
+        {const_cast<String>("zeb_create_password_ctl_cb"),
+         procedure(&zeb::zebxi_create_password_ctl_cb)},
+    };
+    MrmRegisterNames(names, XtNumber(names));
+}
 
 AppConfigCopy copy_configuration(const APP_CONFIG& config, const char* argv0, void* app_data,
                                  EVENT_HANDLER task_handler)

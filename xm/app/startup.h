@@ -83,6 +83,8 @@ long numlock_mask(_XDisplay* display, const unsigned char* modifier_map, int key
 void zebxi_patch_server(_WidgetRec* top);
 // On a NeWS server, corrects the mode of a FocusIn or FocusOut event in place.
 void zebxi_patch_focus_mode(_XEvent* focus_event);
+// Registers the callback names that UID files call with Mrm; start-up does it once.
+void zebxi_register_uid_names();
 // While a window is shown, gives its nearest window-manager shell the configured time-out.
 void zebxi_patch_wm_wait(_WidgetRec* widget, BOOLEAN on);
 

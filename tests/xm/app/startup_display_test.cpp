@@ -113,7 +113,7 @@ void start(const char* app_name, const char* base_name, std::initializer_list<co
         argv.push_back(a.data());
     argv.push_back(nullptr);
     static APP_CONFIG config{};
-    config = APP_CONFIG{0, 0, app_name, base_name, "Tasks"};
+    config = APP_CONFIG{1, 0, app_name, base_name, "Tasks"};
     zebk_app_create(static_cast<int>(storage.size()), argv.data(), nullptr, reporting_task,
                     &config);
 }

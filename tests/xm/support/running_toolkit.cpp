@@ -39,6 +39,7 @@ RunningToolkit::RunningToolkit(ToolkitOptions options) : server_(options.server)
     MrmHierarchy hierarchy = nullptr;
     if (zebxm_app_init("Zebtest", &argc, argv, &context, &top, &hierarchy) == FALSE)
         throw std::runtime_error("the toolkit did not start");
+    zebxi_register_uid_names();
     const APP_CONFIG config{1, 0, "Zebtest", nullptr, "Test Tasks"};
     const AppConfigCopy copy = copy_configuration(config, argv[0], nullptr, task_handler);
     Display* x = XtDisplay(top);
