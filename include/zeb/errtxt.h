@@ -59,8 +59,8 @@ ZEB_API long zebv_fsys_get_file_attr(const FILE_SPEC* spec, long what);
 /* Sets the type (code 14) or the creator (code 11) to the first four bytes of the text. FALSE
    for a NULL text; an other code warns 0x0122000B and answers FALSE. */
 ZEB_API BOOLEAN zebv_fsys_set_file_attr(FILE_SPEC* spec, long what, const char* text);
-/* Removes the file the specification names. 0 on success; otherwise 0x01530001 is reported and
-   the result is nonzero. The current directory is left as it was. */
+/* Removes the file that the file record names. 0 on success; otherwise 0x01530001 is reported
+   and the result is nonzero. The current directory is left as it was. */
 ZEB_API int zebv_fsys_rem_file(const FILE_SPEC* spec);
 
 ZEB_END_DECLS

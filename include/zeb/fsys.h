@@ -62,7 +62,7 @@ ZEB_API SLIST zebk_fsys_list_files(const char* type, const char* pattern, BOOLEA
 
 /* Files. */
 
-/* The canonical path of the specification's directory (at most 255 characters), "/" and its
+/* The canonical path of the file record's directory (at most 255 characters), "/" and its
    name into path (256 bytes); FALSE when the directory cannot be resolved or the directory and
    name are longer than 253 characters together. */
 ZEB_API BOOLEAN zebk_fsys_file_makepath(const FILE_SPEC* file, char* path);
