@@ -84,12 +84,14 @@ void forget_menu(Widget menu, XtPointer, XtPointer)
     std::erase_if(watched, [menu](const Watched& w) { return w.menu == menu; });
 }
 
-// A menu popped down is reported again the next time it is on screen.
+// A menu popped down says so, and is reported again the next time it is on screen.
 void popped_down(Widget shell, XtPointer, XtPointer)
 {
     for (Watched& w : watched) {
-        if (XtParent(w.menu) == shell)
+        if (XtParent(w.menu) == shell && w.reported) {
             w.reported = false;
+            report_line(std::string(w.prefix) + "s hidden");
+        }
     }
 }
 
@@ -315,6 +317,7 @@ TEST_F(MenuApp, ClickingAnItemSendsItsCommandWithTheModifiersHeldAndADisabledIte
     items = post_file_menu();
     click_at(items[kExit]);
     zeb::test::type_key(x(), XK_Escape);
+    ASSERT_TRUE(app.expect("items hidden"));
     items = post_file_menu();
     click_at(items[kOpen]);
     EXPECT_TRUE(app.expect("command 101 0 0"));
@@ -380,6 +383,8 @@ TEST_F(MenuApp, APopupMenuOpensAtThePointAndSendsTheChosenItem)
         click_at(post_file_menu()[kContextMenu]);
         ASSERT_TRUE(app.expect("popup items shown"));
         click_at(popup_item(tag));
+        // Nothing is sent; the next click must find the pop-up gone, not merely dismiss it.
+        ASSERT_TRUE(app.expect("popup items hidden"));
     }
     EXPECT_TRUE(app.expect("command 500 0 0"));
     for (const std::string& line : app.lines())
