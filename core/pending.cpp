@@ -6,10 +6,6 @@
 #include <cstring>
 #include <cwchar>
 
-#include <X11/Intrinsic.h>
-#include <Xm/ToggleB.h>
-#include <Xm/Xm.h>
-
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
@@ -152,14 +148,6 @@ ZEB_API IMAGE zebv_image_read_bmp(iostr*)
 ZEB_API void zebv_image_destroy(IMAGE) {}
 
 ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
-
-ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl)
-{
-    return zeb::zebxi_any_is_valid(ctl) &&
-                   XmToggleButtonGetState(zeb::record(ctl)->main_widget) != False
-               ? TRUE
-               : FALSE;
-}
 
 ZEB_API void zebv_dm_post_about_box(void) {}
 
