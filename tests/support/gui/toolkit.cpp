@@ -29,6 +29,7 @@
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
+#include "tests/support/gui/x_complaints.h"
 #include "xm/app/attributes.h"
 #include "xm/app/startup.h"
 #include "xm/window/create.h"
@@ -281,6 +282,7 @@ Toolkit::Toolkit(ServerOptions options)
     zeb_display = XtOpenDisplay(context, server_->name().c_str(), kAppName, kAppClass, nullptr, 0,
                                 &argc, argv);
     zeb_context = context;
+    fail_on_x_complaints(context);
     Arg args[3];
     XtSetArg(args[0], XmNmappedWhenManaged, False);
     XtSetArg(args[1], XmNwidth, 10);

@@ -1,15 +1,18 @@
 // The display harness itself: servers of each shape start, take input and go away.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include <X11/Intrinsic.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <unistd.h>
 
 #include "tests/support/gui/app_process.h"
+#include "tests/support/gui/x_complaints.h"
 #include "tests/support/gui/xserver.h"
 
 namespace {
@@ -114,6 +117,30 @@ TEST(AppProcessHarness, ARunningChildIsKilled)
         pid = child.pid();
     }
     EXPECT_NE(kill(pid, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XComplaintsHarness, AnXtWarningAndAnXErrorFailTheTest)
+{
+    zeb::test::XServer server;
+    XtToolkitInitialize();
+    XtAppContext context = XtCreateApplicationContext();
+    int argc = 0;
+    Display* display =
+        XtOpenDisplay(context, server.name().c_str(), "probe", "Probe", nullptr, 0, &argc, nullptr);
+    ASSERT_NE(display, nullptr);
+    zeb::test::fail_on_x_complaints(context);
+    EXPECT_NONFATAL_FAILURE(XtAppWarning(context, const_cast<char*>("boom")), "Xt warning: boom");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            XUnmapWindow(display, 0x7fffffff);  // no such window
+            XSync(display, False);
+        },
+        "X error");
+    XtCloseDisplay(display);
 }
 
 }  // namespace

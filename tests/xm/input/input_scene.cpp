@@ -11,6 +11,7 @@
 #include <Xm/ScrolledW.h>
 
 #include "native/event/queue.h"
+#include "tests/support/gui/x_complaints.h"
 #include "tests/support/window_records.h"
 #include "xm/app/attributes.h"
 #include "xm/app/startup.h"
@@ -90,6 +91,7 @@ InputScene::InputScene()
         throw std::runtime_error("cannot open the application's display");
     zeb_display = display_;
     zeb_context = app_;
+    fail_on_x_complaints(app_);
     // The queue's wake-up messages go to the application shell, which is never shown.
     Arg shell_args[] = {{const_cast<String>(XmNmappedWhenManaged), False},
                         {const_cast<String>(XmNwidth), 1},

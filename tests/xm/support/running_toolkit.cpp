@@ -11,6 +11,7 @@
 #include <Mrm/MrmPublic.h>
 #include <X11/Intrinsic.h>
 
+#include "tests/support/gui/x_complaints.h"
 #include "zeb/attr.h"
 
 namespace zeb::test {
@@ -40,6 +41,7 @@ RunningToolkit::RunningToolkit(ToolkitOptions options) : server_(options.server)
     if (zebxm_app_init("Zebtest", &argc, argv, &context, &top, &hierarchy) == FALSE)
         throw std::runtime_error("the toolkit did not start");
     zebxi_register_uid_names();
+    fail_on_x_complaints(context);
     const APP_CONFIG config{1, 0, "Zebtest", nullptr, "Test Tasks"};
     const AppConfigCopy copy = copy_configuration(config, argv[0], nullptr, task_handler);
     Display* x = XtDisplay(top);
