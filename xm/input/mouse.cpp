@@ -123,11 +123,12 @@ void zebxi_send_mouse_event(WINDOW win, EVENT* event)
         translate_point(*event, win, trap);
         target = trap;
     }
-    // Disabled windows pass their mouse events on within their top-level window.
+    // A disabled window passes its mouse events to the first enabled ancestor that can take
+    // events; when there is none they are dropped.
     while (record(target)->enabled == 0) {
         const WindowRecord& w = *record(target);
-        if (!has_kind(target, WK_CHILD) || !is_valid_window(w.head.parent) ||
-            !has_kind(w.head.parent, WK_TOPLEVEL | WK_CHILD))
+        if (!is_valid_window(w.head.parent) ||
+            !has_kind(w.head.parent, WK_TASK | WK_TOPLEVEL | WK_CHILD | WK_DIALOG))
             return;
         event->v.mouse.where.v = static_cast<short>(event->v.mouse.where.v + w.outer_rect.top);
         event->v.mouse.where.h = static_cast<short>(event->v.mouse.where.h + w.outer_rect.left);

@@ -6,8 +6,12 @@
 
 #include <X11/X.h>
 
+#include "tests/support/errors.h"
+#include "tests/support/window_records.h"
+#include "xm/app/startup.h"
 #include "xm/input/double_click.h"
 #include "xm/input/mouse.h"
+#include "zeb/event.h"
 
 namespace {
 
@@ -115,6 +119,60 @@ TEST(MouseRules, InputMaskFollowsTheEventMaskOnlyWhenAsked)
     for (const auto& c : cases)
         EXPECT_EQ(zeb::x_input_mask(c.event_mask, c.by_mask), c.expected)
             << std::hex << c.event_mask << " " << c.by_mask;
+}
+
+}  // namespace
+
+namespace {
+
+EVENT seen{};
+WINDOW seen_by = nullptr;
+
+long remember(WINDOW win, EVENT* event)
+{
+    seen = *event;
+    seen_by = win;
+    return 0;
+}
+
+WINDOW listening(long kind, int type, WINDOW parent, short enabled)
+{
+    WINDOW win = zeb::test::make_window(kind, type, parent);
+    zeb::WindowRecord& w = *zeb::record(win);
+    w.handler = remember;
+    w.event_mask = EVENT_MASK_BIT(E_MOUSE_DOWN);
+    w.enabled = enabled;
+    return win;
+}
+
+TEST(MouseRules, ADisabledWindowPassesItsClickToTheFirstEnabledAncestor)
+{
+    zeb::test::ErrorCapture errors;
+    zeb_initialized = TRUE;
+    const WINDOW task = listening(WK_TASK, W_TASK, nullptr, 1);
+    const WINDOW dialog = listening(WK_DIALOG, W_MODELESS, task, 1);
+    const WINDOW child = listening(WK_CHILD, W_NO_BORDER, dialog, 0);
+    zeb::record(child)->outer_rect = RECT{10, 20, 60, 120};
+    const WINDOW top = listening(WK_TOPLEVEL, W_DOC, task, 0);
+
+    EVENT click{};
+    click.type = E_MOUSE_DOWN;
+    click.v.mouse.where = POINT{5, 6};
+    zeb::zebxi_send_mouse_event(child, &click);
+    EXPECT_EQ(seen_by, dialog);
+    EXPECT_EQ(seen.v.mouse.where.v, 15);
+    EXPECT_EQ(seen.v.mouse.where.h, 26);
+
+    seen_by = nullptr;
+    zeb::zebxi_send_mouse_event(top, &click);
+    EXPECT_EQ(seen_by, task);
+
+    // With no enabled ancestor the click goes nowhere.
+    zeb::record(task)->enabled = 0;
+    seen_by = nullptr;
+    zeb::zebxi_send_mouse_event(top, &click);
+    EXPECT_EQ(seen_by, nullptr);
+    zeb_initialized = FALSE;
 }
 
 }  // namespace
