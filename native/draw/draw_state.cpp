@@ -17,7 +17,7 @@ void init_draw_state(DrawState& state)
 {
     state = DrawState{};
     state.gc_function = GXcopy;
-    state.gc_xorcolor = zeb::kNoColor;
+    state.xor_.color = zeb::kNoColor;
     for (zeb::HatchTile& tile : state.tiles) {
         tile.foreground = zeb::kNoColor;
         tile.background = zeb::kNoColor;
@@ -43,40 +43,37 @@ POINT& current_point()
 
 void reset_pixel_caches(DrawState& state, unsigned long black, unsigned long white)
 {
-    state.gc_fgcolor = kBlack;
-    state.gc_fgpixel = black;
-    state.gc_bgcolor = kWhite;
-    state.gc_bgpixel = white;
+    state.fore = {kBlack, black};
+    state.back = {kWhite, white};
 }
+
+namespace {
+
+// Converts the colour only when it differs from the one the cache holds.
+unsigned long cached_pixel(CachedPixel& cache, PALETTE palette, COLOR color)
+{
+    if (color != cache.color) {
+        cache.pixel = zebki_palet_color_to_pixel(palette, color);
+        cache.color = color;
+    }
+    return cache.pixel;
+}
+
+}  // namespace
 
 unsigned long zebki_dwin_fg_pixel(PALETTE palette, COLOR color)
 {
-    DrawState& state = draw_context.get();
-    if (color != state.gc_fgcolor) {
-        state.gc_fgpixel = zebki_palet_color_to_pixel(palette, color);
-        state.gc_fgcolor = color;
-    }
-    return state.gc_fgpixel;
+    return cached_pixel(draw_context.get().fore, palette, color);
 }
 
 unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color)
 {
-    DrawState& state = draw_context.get();
-    if (color != state.gc_bgcolor) {
-        state.gc_bgpixel = zebki_palet_color_to_pixel(palette, color);
-        state.gc_bgcolor = color;
-    }
-    return state.gc_bgpixel;
+    return cached_pixel(draw_context.get().back, palette, color);
 }
 
 unsigned long xor_pixel(PALETTE palette, COLOR color)
 {
-    DrawState& state = draw_context.get();
-    if (color != state.gc_xorcolor) {
-        state.gc_xorpixel = zebki_palet_color_to_pixel(palette, color);
-        state.gc_xorcolor = color;
-    }
-    return state.gc_xorpixel;
+    return cached_pixel(draw_context.get().xor_, palette, color);
 }
 
 WindowRecord* live_window(WINDOW win)

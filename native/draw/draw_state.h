@@ -18,14 +18,17 @@ struct HatchTile {
 
 constexpr COLOR kNoColor = ~COLOR{0};
 
+// The pixel last loaded for one role of the context, and the colour it stands for.
+struct CachedPixel {
+    COLOR color;
+    unsigned long pixel;
+};
+
 struct DrawState {
     int gc_function;  // X function last set
-    COLOR gc_fgcolor;
-    unsigned long gc_fgpixel;
-    COLOR gc_bgcolor;
-    unsigned long gc_bgpixel;
-    COLOR gc_xorcolor;
-    unsigned long gc_xorpixel;
+    CachedPixel fore;
+    CachedPixel back;
+    CachedPixel xor_;
     WINDOW last_win;  // window whose clip the context holds
     Stipples default_stipples;
     HatchTile tiles[kHatchRowCount];

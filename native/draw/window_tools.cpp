@@ -40,10 +40,10 @@ void zebki_dwin_tools_init(WINDOW win)
     if (GcRef gc = zebki_dwin_get_draw_gc(win)) {
         reset_pixel_caches(state, BlackPixel(zeb_display, zeb_screen),
                            WhitePixel(zeb_display, zeb_screen));
-        state.gc_xorcolor = kNoColor;
+        state.xor_.color = kNoColor;
         XGCValues values{};
-        values.foreground = state.gc_fgpixel;
-        values.background = state.gc_bgpixel;
+        values.foreground = state.fore.pixel;
+        values.background = state.back.pixel;
         XChangeGC(zeb_display, gc, GCForeground | GCBackground, &values);
     }
     zebv_app_get_default_ctools(&w->tools);
