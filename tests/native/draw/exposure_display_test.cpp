@@ -147,8 +147,7 @@ protected:
     std::vector<unsigned long> shown()
     {
         XSync(zeb_display, False);
-        XImage* image =
-            XGetImage(observer(), client_, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        XImage* image = XGetImage(observer(), client_, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
         std::vector<unsigned long> pixels;
         if (image == nullptr)
             return pixels;
@@ -163,8 +162,8 @@ protected:
     // What a full repaint shows: the cells inside the clip, the caret inverted over them.
     std::vector<unsigned long> repainted(bool caret)
     {
-        const RECT caret_rect{static_cast<short>(kCaretAt.v - kCaretHeight), kCaretAt.h,
-                              kCaretAt.v, static_cast<short>(kCaretAt.h + kCaretWidth)};
+        const RECT caret_rect{static_cast<short>(kCaretAt.v - kCaretHeight), kCaretAt.h, kCaretAt.v,
+                              static_cast<short>(kCaretAt.h + kCaretWidth)};
         std::vector<unsigned long> pixels;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -310,6 +309,21 @@ INSTANTIATE_TEST_SUITE_P(Bursts, Consolidation,
                                            Burst{2, false, 3, "40,80,51,91"},
                                            Burst{2, true, 2, "10,40,31,61"}));
 
+TEST_F(Exposure, NoExposeQueuedBehindAnExposureIsNotMerged)
+{
+    zebk_vobj_set_attr(nullptr, ATTR_EXPOSE_MODE, 1);
+    scene.updates.clear();
+    const RECT small{100, 100, 104, 104};
+    zebk_dwin_invalidate_rect(win_, &small);
+    // A copy within the visible window answers with a NoExpose, whose fields are no geometry.
+    GC copy = XCreateGC(zeb_display, client_, 0, nullptr);
+    XCopyArea(zeb_display, client_, client_, copy, 0, 0, 8, 8, 20, 20);
+    XFreeGC(zeb_display, copy);
+    XSync(zeb_display, False);
+    ASSERT_TRUE(pump_until([] { return !scene.updates.empty(); }));
+    EXPECT_EQ(text(scene.updates.at(0)), "100,100,105,105");
+}
+
 TEST_F(Exposure, UpdateRectangleIsTheExposureEnlargedAndCutByTheClip)
 {
     zebk_dwin_set_clip(win_, &kUserClip);
@@ -399,8 +413,8 @@ TEST_F(Exposure, CaretHidesForEachReasonAndComesBackWhenTheLastGoes)
 TEST_F(Exposure, CaretGoesOnTheWindowWhileAPictureIsRecorded)
 {
     clip_and_repaint();
-    const Pixmap picture = XCreatePixmap(zeb_display, client_, kWidth, kHeight,
-                                              static_cast<unsigned int>(zeb_depth));
+    const Pixmap picture =
+        XCreatePixmap(zeb_display, client_, kWidth, kHeight, static_cast<unsigned int>(zeb_depth));
     GC gc = XCreateGC(zeb_display, picture, 0, nullptr);
     XSetForeground(zeb_display, gc, 0x123456);
     XFillRectangle(zeb_display, picture, gc, 0, 0, kWidth, kHeight);
