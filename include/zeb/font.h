@@ -162,6 +162,14 @@ ZEB_API void zebv_font_map(FONT font, WINDOW win);
 /* The window-system font of a cached font: an XFontStruct, or an XFontSet in multibyte mode;
    owned by the cache. */
 ZEB_API void* zebk_font_get_native(FONT font);
+/* Stores the font's leading (always 0), ascent and descent in pixels, making the font ready
+   for drawing first; an error is reported when it cannot be loaded. */
+ZEB_API void zebk_font_get_metrics(FONT font, int* leading, int* ascent, int* descent);
+/* What the font was mapped to: the family of its X font name (a lasting string), the point
+   size and the style bits. */
+ZEB_API const char* zebk_font_get_family_mapped(FONT font);
+ZEB_API int zebk_font_get_size_mapped(FONT font);
+ZEB_API long zebk_font_get_style_mapped(FONT font);
 
 /* Logical font objects */
 
