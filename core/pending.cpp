@@ -104,6 +104,12 @@ ZEB_API void zebk_dwin_invalidate_rect(WINDOW, const RECT*) {}
 
 ZEB_API void zebv_palet_destroy(PALETTE) {}
 
+ZEB_API PALETTE* zebv_get_default_palette_ptr(void)
+{
+    static PALETTE slot = nullptr;
+    return &slot;
+}
+
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
@@ -178,12 +184,6 @@ RegionRef zebki_region_create_huge()
 ScreenColorInfo* zebki_get_new_screen_color_info()
 {
     return nullptr;
-}
-
-PALETTE* zebv_get_default_palette_ptr()
-{
-    static PALETTE slot = nullptr;
-    return &slot;
 }
 
 void palette_clear_permanent(PALETTE) {}
