@@ -60,7 +60,6 @@
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
-#include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
@@ -140,18 +139,6 @@ ZEB_API void* zebk_font_get_native(FONT)
 {
     return nullptr;
 }
-
-ZEB_API IMAGE zebv_image_read(const char*)
-{
-    return nullptr;
-}
-
-ZEB_API IMAGE zebv_image_read_bmp(iostr*)
-{
-    return nullptr;
-}
-
-ZEB_API void zebv_image_destroy(IMAGE) {}
 
 ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
 
