@@ -12,6 +12,7 @@
 
 #include "core/image/image.h"
 #include "tests/support/errors.h"
+#include "tests/support/failing_allocator.h"
 #include "zeb/image.h"
 
 namespace {
@@ -416,6 +417,41 @@ TEST(Transfer, DirectIntoIndexedFindsTheNearestWithOrWithoutTheInverseTable)
         zebv_image_destroy(source);
         zebv_image_destroy(destination);
     }
+}
+
+TEST(Transfer, WithoutMemoryForTheInverseTableColoursAreStillTheNearest)
+{
+    zeb::test::install_failing_allocator();
+    IMAGE source = zebv_image_create(IMAGE_FORMAT_DIRECT, 8, 8);
+    IMAGE destination = zebv_image_create(IMAGE_FORMAT_INDEXED, 8, 8);
+    ASSERT_TRUE(source && destination);
+    const COLOR table[] = {0x000000, 0xFFFFFF, 0xC00000, 0x00C000, 0x0000C0};
+    for (int i = 0; i < 5; ++i)
+        zebv_image_set_clut(destination, i, table[i]);
+    zebv_image_set_ncolors(destination, 6);
+    for (short y = 0; y < 8; ++y) {
+        for (short x = 0; x < 8; ++x)
+            zebv_image_set_pixel(source, x, y, table[(x + 2 * y) % 5] ^ 0x0B0B0B);
+    }
+    const RECT all = whole(8, 8);
+    for (long n = 1;; ++n) {
+        // A table never asked for before, so that the inverse table is built anew.
+        zebv_image_set_clut(destination, 5, 0x123456 + static_cast<COLOR>(n));
+        zebv_image_fill_rect(destination, 0x123456 + static_cast<COLOR>(n), &all);
+        zeb::test::fail_allocation(n);
+        zebv_image_transfer(destination, source, &all, &all);
+        const bool failed = zeb::test::allocation_failed();
+        zeb::test::fail_allocation(0);
+        for (short y = 0; y < 8; ++y) {
+            for (short x = 0; x < 8; ++x)
+                ASSERT_EQ(zebv_image_get_pixel(destination, x, y), table[(x + 2 * y) % 5])
+                    << "allocation " << n << " at " << x << "," << y;
+        }
+        if (!failed)
+            break;
+    }
+    zebv_image_destroy(source);
+    zebv_image_destroy(destination);
 }
 
 TEST(Transfer, UnknownLayoutIsAnInternalError)
