@@ -59,7 +59,6 @@
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
 #include "zeb/html.h"
-#include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
@@ -102,6 +101,12 @@ ZEB_API void zebk_init_password(void) {}
 
 ZEB_API void zebv_palet_destroy(PALETTE) {}
 
+ZEB_API PALETTE* zebv_get_default_palette_ptr(void)
+{
+    static PALETTE slot = nullptr;
+    return &slot;
+}
+
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API void zebv_font_map(FONT, WINDOW) {}
@@ -115,18 +120,6 @@ ZEB_API void* zebk_font_get_native(FONT)
 {
     return nullptr;
 }
-
-ZEB_API IMAGE zebv_image_read(const char*)
-{
-    return nullptr;
-}
-
-ZEB_API IMAGE zebv_image_read_bmp(iostr*)
-{
-    return nullptr;
-}
-
-ZEB_API void zebv_image_destroy(IMAGE) {}
 
 ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
 
@@ -210,12 +203,6 @@ ScreenColorInfo* zeb_current_screen_color_info = nullptr;
 ScreenColorInfo* zebki_get_new_screen_color_info()
 {
     return nullptr;
-}
-
-PALETTE* zebv_get_default_palette_ptr()
-{
-    static PALETTE slot = nullptr;
-    return &slot;
 }
 
 void palette_clear_permanent(PALETTE) {}

@@ -86,7 +86,7 @@ void set_current_screen(int handle)
     zeb_copy_gc = r->copy_gc;
     zeb::zeb_caret_gc = r->caret_gc;
     zeb::zeb_current_stipples = r->stipples;
-    *zeb::zebv_get_default_palette_ptr() = r->palette;
+    *zebv_get_default_palette_ptr() = r->palette;
     zeb::zeb_current_screen_color_info = r->color_info;
 }
 
