@@ -202,7 +202,9 @@ ZEB_API char* zebk_font_update_wildcard_size(long size, const char* desc);
  * A font is mapped for the window it is drawn in: it gets a native descriptor that the window
  * system or the printer can load. Mapping tries the fonts of the cache, the application's
  * font mapper (attribute 800), the font map of the application's resources, and then the
- * window system's own choice. */
+ * window system's own choice. The font mapper is a function long mapper(FONT font) that may
+ * give the font a native descriptor; a nonzero answer (low 16 bits) makes that descriptor the
+ * mapping's choice. */
 
 /* In a style of a font map entry or a mapped style: any style. */
 #define FONT_STYLE_ANY 0x2000000L
@@ -210,7 +212,7 @@ ZEB_API char* zebk_font_update_wildcard_size(long size, const char* desc);
 /* Maps the font to a native font for the window, unless it is mapped for it already. A font
    that no way maps reports error 0x01570003 and stays unmapped. NULL is ignored. */
 ZEB_API void zebv_font_map(FONT font, WINDOW win);
-/* Maps an unmapped font the window system's own way; error-free, it only stays unmapped. */
+/* Maps an unmapped font the window system's own way; a font it cannot map stays unmapped. */
 ZEB_API void zebv_font_map_using_default(FONT font);
 /* Maps the font for its own window when it is not mapped, then loads it into the drawing
    context; TRUE when that worked. */
