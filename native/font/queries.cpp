@@ -83,7 +83,8 @@ ZEB_API const char* zebk_font_get_family_mapped(FONT font)
     const std::string_view family = name_field(font, kFamilyField);
     char text[zeb::xlfd::kNameBuffer];
     const std::size_t length = std::min(family.size(), sizeof text - 1);
-    std::memcpy(text, family.data(), length);
+    if (length > 0)
+        std::memcpy(text, family.data(), length);
     text[length] = '\0';
     const char* lasting = zebv_idmap_name(zebv_idmap_id(text));
     return lasting != nullptr ? lasting : "";
