@@ -109,14 +109,7 @@ ZEB_API PALETTE* zebv_get_default_palette_ptr(void)
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
-ZEB_API void zebv_font_map(FONT, WINDOW) {}
-
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
-{
-    return nullptr;
-}
-
-ZEB_API void* zebk_font_get_native(FONT)
 {
     return nullptr;
 }
@@ -128,28 +121,6 @@ ZEB_API void zebv_dm_post_about_box(void) {}
 ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
 {
     return FALSE;
-}
-
-ZEB_API void zebk_font_get_metrics(FONT, int* leading, int* ascent, int* descent)
-{
-    *leading = 0;
-    *ascent = 0;
-    *descent = 0;
-}
-
-ZEB_API const char* zebk_font_get_family_mapped(FONT)
-{
-    return "";
-}
-
-ZEB_API int zebk_font_get_size_mapped(FONT)
-{
-    return 0;
-}
-
-ZEB_API long zebk_font_get_style_mapped(FONT)
-{
-    return 0;
 }
 
 ZEB_API void zebk_ctl_set_font(WINDOW, FONT) {}
@@ -254,6 +225,70 @@ BOOLEAN zebvi_pr_font_has_valid_native_desc(FONT)
 const char* zebvi_pr_font_get_plat_name()
 {
     return "POS01";
+}
+
+BOOLEAN zebvi_pr_get_font_metrics(PrintWindow*, int* leading, int* ascent, int* descent)
+{
+    for (int* out : {leading, ascent, descent}) {
+        if (out != nullptr)
+            *out = 0;
+    }
+    return TRUE;
+}
+
+long zebvi_pr_get_text_width(PrintWindow*, const char*, long)
+{
+    return 0;
+}
+
+const char* zebvi_pr_get_family_mapped(FONT)
+{
+    return "";
+}
+
+long zebvi_pr_get_style_mapped(FONT)
+{
+    return 0;
+}
+
+long zebvi_pr_get_size_mapped(FONT)
+{
+    return 0;
+}
+
+PRINT_REC* zebvi_pr_get_print_rec(PrintWindow*)
+{
+    return nullptr;
+}
+
+int zebvi_pr_fmap_get_families(PRINT_REC*, char**, int)
+{
+    return 0;
+}
+
+int zebvi_pr_fmap_get_family_styles(PRINT_REC*, const char*, long*, int)
+{
+    return 0;
+}
+
+int zebvi_pr_fmap_get_familysize_styles(PRINT_REC*, const char*, long, long*, int)
+{
+    return 0;
+}
+
+int zebvi_pr_fmap_get_family_sizes(PRINT_REC*, const char*, long*, BOOLEAN* scalable, int)
+{
+    if (scalable != nullptr)
+        *scalable = FALSE;
+    return 0;
+}
+
+int zebvi_pr_fmap_get_familystyle_sizes(PRINT_REC*, const char*, long, long*, BOOLEAN* scalable,
+                                        int)
+{
+    if (scalable != nullptr)
+        *scalable = FALSE;
+    return 0;
 }
 
 void zebvi_pr_set_cpen(PrintWindow*, const CPEN*) {}

@@ -2,6 +2,7 @@
 // print windows.
 #pragma once
 
+#include "zeb/print.h"
 #include "zeb/types.h"
 
 namespace zeb {
@@ -16,5 +17,31 @@ FONT zebvi_pr_get_font(PrintWindow* pw, BOOLEAN copy);
 BOOLEAN zebvi_pr_font_has_valid_native_desc(FONT font);
 // The platform token of printer font descriptors, "POS01".
 const char* zebvi_pr_font_get_plat_name();
+
+// The current font's leading, ascent and descent in printer dots (each out pointer may be
+// NULL); TRUE.
+BOOLEAN zebvi_pr_get_font_metrics(PrintWindow* pw, int* leading, int* ascent, int* descent);
+// The width in dots of length bytes of the text in the current font (negative: up to the
+// terminator).
+long zebvi_pr_get_text_width(PrintWindow* pw, const char* text, long length);
+// The family, style bits and size of the printer font that the font's descriptor names; the
+// family is a lasting text.
+const char* zebvi_pr_get_family_mapped(FONT font);
+long zebvi_pr_get_style_mapped(FONT font);
+long zebvi_pr_get_size_mapped(FONT font);
+
+// The print job of a print window.
+PRINT_REC* zebvi_pr_get_print_rec(PrintWindow* pw);
+// The printer's families, styles and sizes, as the font lists of the window system give
+// them; each fills at most max entries and answers how many.
+int zebvi_pr_fmap_get_families(PRINT_REC* print_record, char** names, int max);
+int zebvi_pr_fmap_get_family_styles(PRINT_REC* print_record, const char* family, long* styles,
+                                    int max);
+int zebvi_pr_fmap_get_familysize_styles(PRINT_REC* print_record, const char* family, long size,
+                                        long* styles, int max);
+int zebvi_pr_fmap_get_family_sizes(PRINT_REC* print_record, const char* family, long* sizes,
+                                   BOOLEAN* scalable, int max);
+int zebvi_pr_fmap_get_familystyle_sizes(PRINT_REC* print_record, const char* family, long style,
+                                        long* sizes, BOOLEAN* scalable, int max);
 
 }  // namespace zeb

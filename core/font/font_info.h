@@ -18,4 +18,7 @@ struct FontInfo {
 
 FontInfo& font_info();
 
+// The resources' font map, read on first need and kept; NULL when they have none.
+FONT* loaded_font_map();
+
 }  // namespace zeb

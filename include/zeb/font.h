@@ -157,43 +157,102 @@ ZEB_API const char* zebk_font_get_plat_name(WINDOW win);
    is not a live window, or exactly one of them is a print window. */
 ZEB_API BOOLEAN zebk_font_needs_remap(FONT font, WINDOW win);
 
-/* Maps the font to a native font for the window, unless it is mapped already. */
-ZEB_API void zebv_font_map(FONT font, WINDOW win);
 /* The window-system font of a cached font: an XFontStruct, or an XFontSet in multibyte mode;
-   owned by the cache. */
+   owned by the cache. NULL when it holds none. */
 ZEB_API void* zebk_font_get_native(FONT font);
-/* Stores the font's leading (always 0), ascent and descent in pixels, making the font ready
-   for drawing first; an error is reported when it cannot be loaded. */
+/* Makes the font the drawing font of its window's screen, loading its X font into the font
+   cache when the cache does not hold it yet. FALSE, with error 0x01530004, when the server
+   cannot load it; the drawing context then keeps the font it had. The font's window must be
+   a live window (a fatal internal assertion otherwise). */
+ZEB_API BOOLEAN zebk_font_load(FONT font);
+/* The font's leading (always 0), ascent and descent in pixels, after making it ready. Each
+   out pointer may be NULL; they get 0 and error 0x01530004 is reported when it cannot be
+   loaded. */
 ZEB_API void zebk_font_get_metrics(FONT font, int* leading, int* ascent, int* descent);
-/* What the font was mapped to: the family of its X font name (a lasting string), the point
-   size and the style bits. */
+/* The width in pixels of the first count characters of the text (-1: all of it; in
+   multibyte mode characters, not bytes), after making the font ready; 0 when it cannot be
+   loaded (error 0x01530004). */
+ZEB_API int zebk_font_get_text_width(FONT font, const char* text, long count);
+
+/* What the X font a font is mapped to really is */
+
+/* The family field of the font's X font name, as a lasting text of the toolkit; an empty
+   text when the name has none. */
 ZEB_API const char* zebk_font_get_family_mapped(FONT font);
+/* The point size of the font's X font name; 0 for a scalable name or one without a size. */
 ZEB_API int zebk_font_get_size_mapped(FONT font);
+/* FONT_STYLE_BOLD and FONT_STYLE_ITALIC as the X font name's weight and slant say, or
+   FONT_STYLE_ANY when both are wildcards. */
 ZEB_API long zebk_font_get_style_mapped(FONT font);
+/* Whether the font has an X font name. A name that leaves the family, the style or the size
+   open is first replaced by the first server font that matches it. */
+ZEB_API BOOLEAN zebk_font_is_mapped(FONT font);
+/* Whether the font is used for a print window. */
+ZEB_API BOOLEAN zebk_font_is_print(FONT font);
+/* Whether the server has the font's X font at any size. */
+ZEB_API BOOLEAN zebk_font_is_scalable(FONT font);
+/* A new descriptor like the given one with the weight and slant of the style, or with the
+   point size, written in; freed with zebv_mem_free. NULL for a NULL descriptor or when memory
+   fails. */
+ZEB_API char* zebk_font_update_wildcard_style(long style, const char* desc);
+ZEB_API char* zebk_font_update_wildcard_size(long size, const char* desc);
 
-/* Logical font objects */
+/* Font mapping
+ *
+ * A font is mapped for the window it is drawn in: it gets a native descriptor that the window
+ * system or the printer can load. Mapping tries the fonts of the cache, the application's
+ * font mapper (attribute 800), the font map of the application's resources, and then the
+ * window system's own choice. The font mapper is a function long mapper(FONT font) that may
+ * give the font a native descriptor; a nonzero answer (low 16 bits) makes that descriptor the
+ * mapping's choice. */
 
-/* A new font: family "system", style 0, size 12, no descriptor, no window, unmapped. NULL when
-   memory fails. Destroyed with zebv_font_destroy. */
-ZEB_API FONT zebv_font_create(void);
-/* Destroys a valid font with its native part; anything else is ignored and gives 0. */
-ZEB_API BOOLEAN zebv_font_destroy(FONT font);
-/* Whether the font is a live font object. */
-ZEB_API BOOLEAN zebv_font_is_valid(FONT font);
-/* The family name, owned by the toolkit; NULL when the font has none. */
-ZEB_API const char* zebv_font_get_family(FONT font);
-/* The point size and the FONT_STYLE_ bits. */
-ZEB_API long zebv_font_get_size(FONT font);
-ZEB_API long zebv_font_get_style(FONT font);
-/* The native descriptor, NULL without one: with copy FALSE the toolkit's text, with copy TRUE
-   a new copy freed with zebv_mem_free. */
-ZEB_API char* zebv_font_get_native_desc(FONT font, BOOLEAN copy);
-/* Setters; each change unmaps the font, and all but the descriptor's drop the descriptor. */
-ZEB_API void zebv_font_set_family(FONT font, const char* family);
-ZEB_API void zebv_font_set_size(FONT font, long size);
-ZEB_API void zebv_font_set_style(FONT font, long style);
-/* Sets the native descriptor; NULL for none. */
-ZEB_API void zebv_font_set_native_desc(FONT font, const char* descriptor);
+/* In a style of a font map entry or a mapped style: any style. */
+#define FONT_STYLE_ANY 0x2000000L
+
+/* Maps the font to a native font for the window, unless it is mapped for it already. A font
+   that no way maps reports error 0x01570003 and stays unmapped. NULL is ignored. */
+ZEB_API void zebv_font_map(FONT font, WINDOW win);
+/* Maps an unmapped font the window system's own way; a font it cannot map stays unmapped. */
+ZEB_API void zebv_font_map_using_default(FONT font);
+/* Maps the font for its own window when it is not mapped, then loads it into the drawing
+   context; TRUE when that worked. */
+ZEB_API BOOLEAN zebv_font_make_ready(FONT font);
+/* Whether the font's descriptor names a font that the window system or printer has; the
+   answer is remembered until the font next changes. */
+ZEB_API BOOLEAN zebv_font_has_valid_native_desc(FONT font);
+/* Whether mapping chose the font's descriptor. */
+ZEB_API BOOLEAN zebv_font_native_desc_derived(FONT font);
+
+/* Font lists
+ *
+ * The families, sizes and styles that a window's fonts can take: the window system's or the
+ * printer's, the standard families and those of the resources' font map. Each call fills at
+ * most max entries and answers how many it filled. Family names are new texts that the caller
+ * frees with zebv_mem_free. Styles are 0 plain, 1 bold, 2 italic and 3 bold italic. Sizes
+ * are whole points; a scalable font gives the two sizes 1 and 128 and sets *scalable. */
+
+ZEB_API int zebv_fmap_get_families(WINDOW win, char** names, int max);
+ZEB_API int zebv_fmap_get_family_sizes(WINDOW win, const char* family, long* sizes,
+                                       BOOLEAN* scalable, int max);
+/* Sizes of one style; FONT_STYLE_ANY for every style. */
+ZEB_API int zebv_fmap_get_familystyle_sizes(WINDOW win, const char* family, long style, long* sizes,
+                                            BOOLEAN* scalable, int max);
+ZEB_API int zebv_fmap_get_family_styles(WINDOW win, const char* family, long* styles, int max);
+ZEB_API int zebv_fmap_get_familysize_styles(WINDOW win, const char* family, long size, long* styles,
+                                            int max);
+
+/* The same lists as the window system has them (print_record NULL) or the printer of the
+   print record. */
+struct PRINT_REC;
+ZEB_API int zebk_fmap_get_families(struct PRINT_REC* print_record, char** names, int max);
+ZEB_API int zebk_fmap_get_family_styles(struct PRINT_REC* print_record, const char* family,
+                                        long* styles, int max);
+ZEB_API int zebk_fmap_get_familysize_styles(struct PRINT_REC* print_record, const char* family,
+                                            long size, long* styles, int max);
+ZEB_API int zebk_fmap_get_family_sizes(struct PRINT_REC* print_record, const char* family,
+                                       long* sizes, BOOLEAN* scalable, int max);
+ZEB_API int zebk_fmap_get_familystyle_sizes(struct PRINT_REC* print_record, const char* family,
+                                            long style, long* sizes, BOOLEAN* scalable, int max);
 
 ZEB_END_DECLS
 

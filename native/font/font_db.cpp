@@ -18,7 +18,7 @@
 #include "zeb/font.h"
 #include "zeb/memory.h"
 #include "zeb/registry.h"
-#include "zeb/str.h"
+#include "zeb/res.h"
 
 namespace {
 
@@ -35,73 +35,32 @@ constexpr int kListMax = 100;
 constexpr long kPatternsSize = 1025;  // the longest resource text, and its end
 constexpr int kStylesPerFamily = 4;
 
-// The patterns that serve while the application's resources give none: fonts of the
-// common 75 dpi collection first, then any foundry's.
-struct DefaultRow {
+// The rows of the database: each standard family in each of four styles, with the string
+// resource that holds its patterns.
+struct RowKey {
     const char* family;
     long style;
     long resource_id;
-    const char* patterns;
 };
 
-constexpr DefaultRow kDefaultRows[zeb::kFontDbRowCount] = {
-    {"system", kPlain, 30410,
-     "-b&h-lucida-medium-r-normal-sans-*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-medium-r-normal--*-*-*-*-p-*-iso8859-1"},
-    {"system", kBold, 30411,
-     "-b&h-lucida-bold-r-normal-sans-*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-bold-r-normal--*-*-*-*-p-*-iso8859-1"},
-    {"system", kItalic, 30412,
-     "-b&h-lucida-medium-i-normal-sans-*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-medium-o-normal--*-*-*-*-p-*-iso8859-1"},
-    {"system", kBoldItalic, 30413,
-     "-b&h-lucida-bold-i-normal-sans-*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-bold-o-normal--*-*-*-*-p-*-iso8859-1"},
-    {"courier", kPlain, 30414,
-     "-adobe-courier-medium-r-normal--*-*-75-75-m-*-iso8859-1,"
-     "-*-courier-medium-r-normal--*-*-*-*-m-*-iso8859-1"},
-    {"courier", kBold, 30415,
-     "-adobe-courier-bold-r-normal--*-*-75-75-m-*-iso8859-1,"
-     "-*-courier-bold-r-normal--*-*-*-*-m-*-iso8859-1"},
-    {"courier", kItalic, 30416,
-     "-adobe-courier-medium-o-normal--*-*-75-75-m-*-iso8859-1,"
-     "-*-courier-medium-o-normal--*-*-*-*-m-*-iso8859-1"},
-    {"courier", kBoldItalic, 30417,
-     "-adobe-courier-bold-o-normal--*-*-75-75-m-*-iso8859-1,"
-     "-*-courier-bold-o-normal--*-*-*-*-m-*-iso8859-1"},
-    {"times", kPlain, 30418,
-     "-adobe-times-medium-r-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-times-medium-r-normal--*-*-*-*-p-*-iso8859-1"},
-    {"times", kBold, 30419,
-     "-adobe-times-bold-r-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-times-bold-r-normal--*-*-*-*-p-*-iso8859-1"},
-    {"times", kItalic, 30420,
-     "-adobe-times-medium-i-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-times-medium-i-normal--*-*-*-*-p-*-iso8859-1"},
-    {"times", kBoldItalic, 30421,
-     "-adobe-times-bold-i-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-times-bold-i-normal--*-*-*-*-p-*-iso8859-1"},
-    {"helvetica", kPlain, 30422,
-     "-adobe-helvetica-medium-r-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-medium-r-normal--*-*-*-*-p-*-iso8859-1"},
-    {"helvetica", kBold, 30423,
-     "-adobe-helvetica-bold-r-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-bold-r-normal--*-*-*-*-p-*-iso8859-1"},
-    {"helvetica", kItalic, 30424,
-     "-adobe-helvetica-medium-o-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-medium-o-normal--*-*-*-*-p-*-iso8859-1"},
-    {"helvetica", kBoldItalic, 30425,
-     "-adobe-helvetica-bold-o-normal--*-*-75-75-p-*-iso8859-1,"
-     "-*-helvetica-bold-o-normal--*-*-*-*-p-*-iso8859-1"},
+constexpr RowKey kRows[zeb::kFontDbRowCount] = {
+    {"system", kPlain, 30410},     {"system", kBold, 30411},
+    {"system", kItalic, 30412},    {"system", kBoldItalic, 30413},
+    {"courier", kPlain, 30414},    {"courier", kBold, 30415},
+    {"courier", kItalic, 30416},   {"courier", kBoldItalic, 30417},
+    {"times", kPlain, 30418},      {"times", kBold, 30419},
+    {"times", kItalic, 30420},     {"times", kBoldItalic, 30421},
+    {"helvetica", kPlain, 30422},  {"helvetica", kBold, 30423},
+    {"helvetica", kItalic, 30424}, {"helvetica", kBoldItalic, 30425},
 };
 
 void init_font_db(FontDb& db)
 {
     db = FontDb{};
     for (int i = 0; i < zeb::kFontDbRowCount; ++i) {
-        db.rows[i].family = kDefaultRows[i].family;
-        db.rows[i].style = kDefaultRows[i].style;
-        db.rows[i].resource_id = kDefaultRows[i].resource_id;
+        db.rows[i].family = kRows[i].family;
+        db.rows[i].style = kRows[i].style;
+        db.rows[i].resource_id = kRows[i].resource_id;
     }
 }
 
@@ -191,7 +150,9 @@ bool find_fonts(const FontDbRow& row, std::string_view patterns, Found& found)
     zebv_font_set_style(probe, row.style);
     bool listed = false;
     const zeb_native_font* n = zeb::native_font(probe);
-    if (zeb::font_fabricate_map(probe) && n != nullptr &&
+    // A family that the server lacks leaves the row absent: the system font that stands in
+    // for it elsewhere needs a window and the database being built.
+    if (zeb::font_fabricate_map(probe, false) && n != nullptr &&
         zeb::xlfd::wildcard_fields(n->name, zeb::xlfd::kSizeFields, open.text))
         listed = found.try_pattern(open);
     zebv_font_destroy(probe);
@@ -268,6 +229,11 @@ int select_row(std::span<const FontDbRow> rows, const char* family, long style)
     return -1;
 }
 
+int font_get_database_index(const char* family)
+{
+    return plain_row(font_db().rows, family);
+}
+
 long choose_size(const FontDbRow& row, long wanted)
 {
     if (row.scalable != FALSE)
@@ -287,8 +253,7 @@ bool font_database_map(FONT font)
 {
     const FontRecord* f = live_font(font);
     ZEB_REQUIRE(f != nullptr, 0x0034A10F, false);
-    // Fonts are mapped at start-up too, before there is any window.
-    ZEB_REQUIRE(f->window == nullptr || zebv_vobj_is_valid(f->window) != FALSE, 0x0034A114, false);
+    ZEB_REQUIRE(zebv_vobj_is_valid(f->window) != FALSE, 0x0034A114, false);
 
     const FontDb& db = font_db();
     const int index = select_row(db.rows, zebv_font_get_family(font), f->style);
@@ -323,11 +288,12 @@ void zebki_font_init()
     FontDb& db = font_db();
     for (FontDbRow& row : db.rows) {
         free_row(row);
+        // The patterns are the application's to give; a row it leaves out is absent.
         char patterns[kPatternsSize];
-        const long index = &row - db.rows;
-        zebv_str_getstr(row.resource_id, patterns, kPatternsSize, kDefaultRows[index].patterns);
-        if (patterns[0] == '\0')
+        const long length = zebvi_res_find_str(row.resource_id, patterns, kPatternsSize - 1);
+        if (length <= 0)
             continue;
+        patterns[std::min(length, kPatternsSize - 1)] = '\0';
         build_row(row, patterns);
     }
 }

@@ -36,6 +36,10 @@ bool build_row(FontDbRow& row, std::string_view patterns);
 // else the nearest style the family has (italic before bold for bold italic), else plain.
 // -1 when the family has no row or the chosen row is absent.
 int select_row(std::span<const FontDbRow> rows, const char* family, long style);
+// The plain row of the database family whose name equals the family ignoring case; -1 for a
+// family the database does not know.
+int font_get_database_index(const char* family);
+
 // The size to ask of a row for a font of the wanted size: the wanted size on a scalable row,
 // else the largest listed size not above it, else the smallest listed one. -1 without sizes.
 long choose_size(const FontDbRow& row, long wanted);

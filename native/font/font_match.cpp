@@ -106,7 +106,7 @@ int score_font_name(std::string_view name, bool bold, bool italic, long size)
     return score;
 }
 
-bool font_fabricate_map(FONT font)
+bool font_fabricate_map(FONT font, bool system)
 {
     const FontRecord* f = live_font(font);
     if (f == nullptr)
@@ -118,7 +118,7 @@ bool font_fabricate_map(FONT font)
     ServerFonts fonts;
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof pattern ||
         !fonts.list(pattern, kListMax))
-        return take_scratch(font);
+        return system && take_scratch(font);
 
     const bool bold = (f->style & FONT_STYLE_BOLD) != 0;
     const bool italic = (f->style & FONT_STYLE_ITALIC) != 0;

@@ -14,8 +14,8 @@ constexpr int kPerfectScore = 500;
 // slant up to 200, size up to 100, less 150 for a registry other than ISO 8859.
 int score_font_name(std::string_view name, bool bold, bool italic, long size);
 
-// Gives the font the descriptor of the best-scoring server font of its family, or of the
-// "system" font when the server lists none; false when neither gives one.
-bool font_fabricate_map(FONT font);
+// Gives the font the descriptor of the best-scoring server font of its family, or, when the
+// server lists none and system is set, of the "system" font; false when neither gives one.
+bool font_fabricate_map(FONT font, bool system = true);
 
 }  // namespace zeb

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "core/error/report.h"
 #include "zeb/font.h"
@@ -40,12 +41,12 @@ private:
     bool fits_ = true;
 };
 
-// The position just after the nth '-' (1-based), or npos.
-std::size_t after_dash(std::string_view name, int n)
+// The position just after the nth separator (1-based), or npos.
+std::size_t after_dash(std::string_view name, int n, char separator = '-')
 {
     std::size_t at = 0;
     for (; n > 0; --n) {
-        at = name.find('-', at);
+        at = name.find(separator, at);
         if (at == std::string_view::npos)
             return at;
         ++at;
@@ -55,12 +56,12 @@ std::size_t after_dash(std::string_view name, int n)
 
 }  // namespace
 
-std::string_view field(std::string_view name, int n)
+std::string_view field(std::string_view name, int n, char separator)
 {
-    const std::size_t start = after_dash(name, n + 1);
+    const std::size_t start = after_dash(name, n + 1, separator);
     if (start == std::string_view::npos)
         return {};
-    const std::size_t end = std::min(name.find('-', start), name.size());
+    const std::size_t end = std::min(name.find(separator, start), name.size());
     return name.substr(start, end - start);
 }
 
@@ -88,17 +89,36 @@ bool wildcard_fields(std::string_view name, std::span<const int> fields, std::sp
     return writer.finish();
 }
 
+bool replace_field(std::string_view name, int n, std::string_view text, std::span<char> out,
+                   char separator)
+{
+    Writer writer(out);
+    const std::string_view old = field(name, n, separator);
+    if (old.data() == nullptr) {
+        writer.put(name);
+        return writer.finish();
+    }
+    const auto start = static_cast<std::size_t>(old.data() - name.data());
+    writer.put(name.substr(0, start));
+    writer.put(text);
+    writer.put(name.substr(start + old.size()));
+    return writer.finish();
+}
+
 bool sized_name(std::string_view name, long size, std::span<char> out)
 {
-    const std::size_t start = after_dash(name, 8);
-    ZEB_REQUIRE(start != std::string_view::npos, 0x0034A101, false);
+    ZEB_REQUIRE(after_dash(name, kPointSizeField + 1) != std::string_view::npos, 0x0034A101, false);
     char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, size * 10);
-    Writer writer(out);
-    writer.put(name.substr(0, start));
-    writer.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    writer.put(name.substr(std::min(start + 1, name.size())));
-    return error == std::errc{} && writer.finish();
+    constexpr long kLargest = std::numeric_limits<long>::max() / 10;
+    const bool representable = size <= kLargest && size >= -kLargest;
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, representable ? size * 10 : 0);
+    if (!representable || error != std::errc{}) {
+        Writer(out).finish();
+        return false;
+    }
+    return replace_field(name, kPointSizeField,
+                         std::string_view(digits, static_cast<std::size_t>(end - digits)), out);
 }
 
 bool name_of_desc(std::string_view desc, std::span<char> out)

@@ -27,9 +27,9 @@ constexpr int kFontSetFields[] = {0, 5, 6, 8, 9, 10, 11, 12, 13};
 constexpr int kFoundryFields[] = {0, 5, 8, 9};
 constexpr int kSizeFields[] = {6, 7, 11};
 
-// Field n of the name, up to the next '-' or the end; a null view when the name has fewer
-// fields.
-std::string_view field(std::string_view name, int n);
+// Field n of the name, up to the next separator or the end; a null view, which reads as
+// empty, when the name has fewer fields.
+std::string_view field(std::string_view name, int n, char separator = '-');
 
 // The decimal value of a field, or -1 when it is not a number.
 long number(std::string_view field);
@@ -38,9 +38,13 @@ long number(std::string_view field);
 // false when it does not fit.
 bool wildcard_fields(std::string_view name, std::span<const int> fields, std::span<char> out);
 
-// Writes the name with size x 10 in its point-size field into out: the name up to and
-// including its eighth '-', the number, then the name after the one character that follows
-// that '-' (a pattern's or scalable name's point size is "*" or "0"). false when it does not
+// Writes the name with field n replaced by the text into out; the fields are separated by
+// the separator ('-' in names, '/' in descriptors). A name without that field is written
+// unchanged. false when it does not fit.
+bool replace_field(std::string_view name, int n, std::string_view text, std::span<char> out,
+                   char separator = '-');
+
+// Writes the name with size x 10 in its point-size field into out. false when it does not
 // fit; a name with fewer than eight '-' is a fatal internal assertion.
 bool sized_name(std::string_view name, long size, std::span<char> out);
 

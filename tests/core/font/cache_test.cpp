@@ -133,7 +133,10 @@ TEST_F(CacheTest, ReleasingLowersTheUseCountOfCachedFontsOnly)
     zebv_font_cache_release(cached);
     EXPECT_EQ(info().use_counts[0], 0);
 
+    // Every slot's font is the cache's, also one not yet filled.
     ErrorCapture errors;
+    zebv_font_cache_release(info().fonts[info().capacity - 1]);
+    EXPECT_TRUE(errors.ids().empty());
     zebv_font_cache_release(font(1));
     EXPECT_EQ(errors.ids(), std::vector<MSG_ID>{kInvalidFontHandle});
 }
@@ -144,6 +147,8 @@ TEST_F(CacheTest, ClearingForgetsEverything)
     FONT second = put(font(2));
     zebv_font_clear_cache();
     EXPECT_EQ(info().used, 0);
+    EXPECT_EQ(info().most_recent, -1);
+    EXPECT_EQ(info().active, -1);
     EXPECT_EQ(zebv_font_get_native_desc(second, FALSE), nullptr);
     EXPECT_EQ(zebv_font_get_active_cached(), nullptr);
     EXPECT_FALSE(zebv_font_find_in_cache(font(2)));
@@ -179,6 +184,13 @@ TEST_F(CacheTest, PrinterFontsLeaveAndTheIndicesFollowTheFontsThatStay)
     // The slots given up are used again, and the fonts kept are still found.
     EXPECT_EQ(put(font(7)), info().fonts[2]);
     EXPECT_TRUE(zebv_font_find_in_cache(font(0)));
+
+    // Without a most recent slot the search starts at the last used one.
+    put(font(0));
+    info().most_recent = -1;
+    FONT found = nullptr;
+    EXPECT_TRUE(zebv_font_cache_find(font(0), &found));
+    EXPECT_EQ(found, info().fonts[3]);
 }
 
 TEST_F(CacheTest, AttributesMatchOnLookAndDescriptor)

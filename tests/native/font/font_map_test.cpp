@@ -1,8 +1,10 @@
-// The font database and mapping fonts to X fonts, on a private X server with the common
-// 75 dpi fonts.
+// The font database built at start-up from the application's patterns, and mapping fonts to
+// X fonts, on a private X server with the 75 and 100 dpi fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,18 @@
 
 #include "native/font/font_db.h"
 #include "native/font/xfont.h"
-#include "tests/support/gui/xserver.h"
+#include "tests/support/errors.h"
+#include "tests/xm/support/running_toolkit.h"
 #include "xm/app/startup.h"
+#include "xm/window/task_window.h"
 #include "zeb/font.h"
 
 namespace {
 
-// The native part of a font the test made.
+using zeb::test::ErrorCapture;
+using zeb::test::RunningToolkit;
+using zeb::test::ToolkitOptions;
+
 zeb_native_font& native(FONT font)
 {
     zeb_native_font* n = zeb::native_font(font);
@@ -25,37 +32,34 @@ zeb_native_font& native(FONT font)
     return *n;
 }
 
-using zeb::test::ServerOptions;
-using zeb::test::XServer;
-
-ServerOptions bare_server()
+ToolkitOptions bare_server()
 {
-    ServerOptions options;
-    options.window_manager = false;
+    ToolkitOptions options;
+    options.server.window_manager = false;
     return options;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty())
+            result.push_back(line);
+    }
+    return result;
 }
 
 class FontMapTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        zeb_display = XOpenDisplay(server_.name().c_str());
-        ASSERT_NE(zeb_display, nullptr);
-        zeb::zebki_font_init();
-    }
-    void TearDown() override
-    {
-        zeb::zebki_font_free();
-        XCloseDisplay(zeb_display);
-        zeb_display = nullptr;
-    }
-
+    // A font of the task window, which start-up made.
     static FONT font(const char* family, long style, long size)
     {
         FONT f = zebv_font_create();
         zebv_font_set_family(f, family);
         zebv_font_set_style(f, style);
         zebv_font_set_size(f, size);
+        zebv_font_set_win(f, xm_task_win);
         return f;
     }
     static std::string name(FONT f) { return native(f).name; }
@@ -71,10 +75,10 @@ protected:
         return loaded != nullptr;
     }
 
-    XServer server_{bare_server()};
+    RunningToolkit toolkit_{bare_server()};
 };
 
-TEST_F(FontMapTest, BuiltInPatternsFillEveryRowWithTheServersSizes)
+TEST_F(FontMapTest, RowsHoldTheApplicationsPatternsAndTheSizesThatXlsfontsShows)
 {
     for (const zeb::FontDbRow& row : zeb::font_db().rows) {
         SCOPED_TRACE(row.resource_id);
@@ -83,11 +87,21 @@ TEST_F(FontMapTest, BuiltInPatternsFillEveryRowWithTheServersSizes)
         std::vector<int> sizes;
         for (const int* s = row.sizes; *s >= 0; ++s)
             sizes.push_back(*s);
-        for (int common : {8, 10, 12, 14, 18, 24})
-            EXPECT_NE(std::find(sizes.begin(), sizes.end(), common), sizes.end()) << common;
+        std::vector<int> listed;
+        for (const std::string& x_name :
+             lines(zeb::test::run_tool(std::string("xlsfonts -fn '") + row.pattern + "'"))) {
+            const long tenths = zeb::xlfd::number(zeb::xlfd::field(x_name, 7));
+            if (tenths >= 0 && tenths % 10 == 0)
+                listed.push_back(static_cast<int>(tenths / 10));
+        }
+        std::sort(sizes.begin(), sizes.end());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(sizes, listed);
         // The server scales its bitmap fonts too, which the list shows as size 0.
-        EXPECT_EQ(row.scalable != FALSE, std::find(sizes.begin(), sizes.end(), 0) != sizes.end());
+        EXPECT_EQ(row.scalable != FALSE, std::count(sizes.begin(), sizes.end(), 0) > 0);
     }
+    // The standard resources give "system" Helvetica first.
+    EXPECT_EQ(zeb::xlfd::field(zeb::font_db().rows[0].pattern, 1), "helvetica");
     FONT courier = font("courier", FONT_STYLE_BOLD, 12);
     EXPECT_EQ(zeb::zebki_font_get_point_sizes(courier), zeb::font_db().rows[5].sizes);
     EXPECT_EQ(zeb::zebki_font_get_styles(courier), FONT_STYLE_BOLD | FONT_STYLE_ITALIC);
@@ -122,28 +136,44 @@ TEST_F(FontMapTest, RowsFallBackToAnyFoundryThenToAServerFontOfTheirFamily)
     EXPECT_EQ(row.sizes, nullptr);
 }
 
+TEST_F(FontMapTest, ARowOfAFamilyTheServerLacksStaysAbsentWithoutAFatalMessage)
+{
+    // Rows are built before any window exists; the "system" font stands in only for windows.
+    ErrorCapture errors;
+    zeb::FontDbRow row{};
+    row.family = "nothing";
+    EXPECT_FALSE(zeb::build_row(row, "-nobody-nothing-medium-r-normal--*-*-75-75-p-*-iso8859-1"));
+    EXPECT_EQ(row.pattern, nullptr);
+    EXPECT_TRUE(errors.seen().empty());
+}
+
 TEST_F(FontMapTest, StandardFamiliesMapThroughTheirRowToFontsTheServerLoads)
 {
     const struct {
         const char* family;
         long style;
+        long size;
         const char* x_family;
         const char* weight;
         const char* slant;
+        const char* tenths;
     } cases[] = {
-        {"Courier", FONT_STYLE_BOLD, "courier", "bold", "r"},
-        {"times", FONT_STYLE_ITALIC, "times", "medium", "i"},
-        {"helvetica", FONT_STYLE_BOLD | FONT_STYLE_ITALIC, "helvetica", "bold", "o"},
-        {"system", FONT_STYLE_PLAIN, "lucida", "medium", "r"},
+        {"Courier", FONT_STYLE_BOLD, 14, "courier", "bold", "r", "140"},
+        {"times", FONT_STYLE_ITALIC, 24, "times", "medium", "i", "240"},
+        {"helvetica", FONT_STYLE_BOLD | FONT_STYLE_ITALIC, 10, "helvetica", "bold", "o", "100"},
+        {"system", FONT_STYLE_PLAIN, 14, "helvetica", "medium", "r", "140"},
+        // A scalable row takes the size asked for, with its digits in the one field.
+        {"times", FONT_STYLE_PLAIN, 13, "times", "medium", "r", "130"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.family);
-        FONT f = font(c.family, c.style, 14);
+        FONT f = font(c.family, c.style, c.size);
         EXPECT_TRUE(zebk_font_map_using_default(f));
         EXPECT_EQ(field(f, 1), c.x_family);
         EXPECT_EQ(field(f, 2), c.weight);
         EXPECT_EQ(field(f, 3), c.slant);
-        EXPECT_EQ(field(f, 7), "140");
+        EXPECT_EQ(field(f, 7), c.tenths);
+        EXPECT_EQ(field(f, 8), "*");
         EXPECT_TRUE(zebk_font_has_valid_native_desc(f));
         EXPECT_TRUE(loads(name(f)));
         EXPECT_EQ(std::string(zebv_font_get_native_desc(f, FALSE)).rfind("X1101/", 0), 0u);

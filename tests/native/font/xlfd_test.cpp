@@ -74,12 +74,49 @@ TEST(XFontName, FieldsWildcardsAndSizes)
          "-adobe-courier-medium-r-normal--*-140-75-75-m-*-iso8859-1"},
         {"-bitstream-charter-medium-r-normal--0-0-75-75-p-0-iso8859-1", 13,
          "-bitstream-charter-medium-r-normal--0-130-75-75-p-0-iso8859-1"},
+        // The whole field goes, however many digits it has.
+        {"-adobe-courier-medium-r-normal--*-120-75-75-m-*-iso8859-1", 8,
+         "-adobe-courier-medium-r-normal--*-80-75-75-m-*-iso8859-1"},
         {"-a-b-c-d-e-f-g-", 9, "-a-b-c-d-e-f-g-90"},
     };
     for (const auto& s : sizes) {
         ASSERT_TRUE(zeb::xlfd::sized_name(s.pattern, s.size, out));
         EXPECT_STREQ(out, s.sized);
     }
+}
+
+TEST(XFontName, DescriptorsTakeAStyleOrASizeInTheirFields)
+{
+    const struct {
+        long style;
+        const char* desc;
+    } styles[] = {
+        {FONT_STYLE_BOLD | FONT_STYLE_ITALIC,
+         "X1101/adobe/courier/*bold/i/normal//12/120/75/75/m/70/iso8859/1"},
+        {FONT_STYLE_PLAIN, "X1101/adobe/courier/medium/r/normal//12/120/75/75/m/70/iso8859/1"},
+    };
+    for (const auto& s : styles)
+        EXPECT_EQ(owned(zebk_font_update_wildcard_style(s.style, kDesc)), s.desc);
+    EXPECT_EQ(owned(zebk_font_update_wildcard_size(24, kDesc)),
+              "X1101/adobe/courier/bold/o/normal//12/240/75/75/m/70/iso8859/1");
+    EXPECT_EQ(owned(zebk_font_update_wildcard_size(8, kDesc)),
+              "X1101/adobe/courier/bold/o/normal//12/80/75/75/m/70/iso8859/1");
+    // A descriptor without those fields keeps what it has.
+    EXPECT_EQ(owned(zebk_font_update_wildcard_size(8, "X1101/a/b")), "X1101/a/b");
+    EXPECT_EQ(owned(zebk_font_update_wildcard_style(1, "X1101")), "X1101");
+    EXPECT_EQ(zebk_font_update_wildcard_size(8, nullptr), nullptr);
+}
+
+TEST(XFontName, FieldsThatANameLacksReadAsEmpty)
+{
+    FONT font = zebv_font_create();
+    zebv_font_set_native_desc(font, "X1101/misc/fixed");
+    EXPECT_STREQ(zebk_font_get_family_mapped(font), "fixed");
+    EXPECT_EQ(zebk_font_get_size_mapped(font), 0);
+    EXPECT_EQ(zebk_font_get_style_mapped(font), FONT_STYLE_PLAIN);
+    zebv_font_set_native_desc(font, "X1101/misc");
+    EXPECT_STREQ(zebk_font_get_family_mapped(font), "");
+    zebv_font_destroy(font);
 }
 
 TEST(XFontName, NamesBeyondTheLimitDoNotFit)
@@ -89,6 +126,13 @@ TEST(XFontName, NamesBeyondTheLimitDoNotFit)
     EXPECT_FALSE(zeb::xlfd::wildcard_fields(long_name, zeb::xlfd::kSizeFields, out));
     EXPECT_STREQ(out, "");
     EXPECT_FALSE(zeb::xlfd::sized_name(long_name, 12, out));
+    EXPECT_FALSE(zeb::xlfd::replace_field(long_name, 7, "0", out));
+    // A descriptor of any length is rewritten into a buffer of its own size.
+    const std::string long_desc = "X1101/a/" + std::string(300, 'b') + "/c/d/e/f/g/h/i/j/k/l/m/n";
+    EXPECT_EQ(owned(zebk_font_update_wildcard_size(12, long_desc.c_str())).size(),
+              long_desc.size() + 2);
+    EXPECT_EQ(owned(zebk_font_update_wildcard_style(1, long_desc.c_str())).size(),
+              long_desc.size() + 4);
     EXPECT_FALSE(zeb::xlfd::name_of_desc("X1101" + std::string(200, '/'), out));
     EXPECT_TRUE(zeb::xlfd::name_of_desc("X1101" + std::string(199, '/'), out));
     EXPECT_EQ(std::string(out), std::string(199, '-'));
