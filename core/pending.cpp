@@ -7,7 +7,6 @@
 #include <cwchar>
 
 #include "core/memory/live.h"
-#include "core/palette/palette.h"
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
 #include "native/draw/caret.h"
@@ -18,9 +17,6 @@
 #include "native/event/trace.h"
 #include "native/html/html.h"
 #include "native/menu/menubar.h"
-#include "native/palette/color_pixel.h"
-#include "native/palette/pixel.h"
-#include "native/palette/screen_colors.h"
 #include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
@@ -64,7 +60,6 @@
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
-#include "zeb/palette.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
@@ -84,11 +79,6 @@ ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
 
-ZEB_API PALETTE zebv_palet_default(void)
-{
-    return nullptr;
-}
-
 ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
@@ -101,14 +91,6 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 
 ZEB_API void zebk_init_password(void) {}
 ZEB_API void zebk_dwin_invalidate_rect(WINDOW, const RECT*) {}
-
-ZEB_API void zebv_palet_destroy(PALETTE) {}
-
-ZEB_API PALETTE* zebv_get_default_palette_ptr(void)
-{
-    static PALETTE slot = nullptr;
-    return &slot;
-}
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
@@ -153,7 +135,20 @@ ZEB_API IMAGE zebv_image_read_bmp(iostr*)
 
 ZEB_API void zebv_image_destroy(IMAGE) {}
 
-ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
+ZEB_API int zebv_image_get_format(IMAGE)
+{
+    return 0;
+}
+
+ZEB_API int zebv_image_get_ncolors(IMAGE)
+{
+    return 0;
+}
+
+ZEB_API COLOR zebv_image_get_clut(IMAGE, int)
+{
+    return 0;
+}
 
 ZEB_API void zebv_dm_post_about_box(void) {}
 
@@ -167,7 +162,6 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
 namespace zeb {
 
 _XGC* zeb_caret_gc = nullptr;
-ScreenColorInfo* zeb_current_screen_color_info = nullptr;
 void zebxi_init_caret_gc() {}
 
 void zebki_caret_init(Caret& caret)
@@ -180,13 +174,6 @@ RegionRef zebki_region_create_huge()
 {
     return nullptr;
 }
-
-ScreenColorInfo* zebki_get_new_screen_color_info()
-{
-    return nullptr;
-}
-
-void palette_clear_permanent(PALETTE) {}
 
 int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
 {
@@ -210,11 +197,6 @@ long zebvo_tx_create_def(win_def*, WINDOW, void*)
 PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const char*)
 {
     return nullptr;
-}
-
-unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
-{
-    return static_cast<unsigned long>(color & 0xFFFFFF);
 }
 
 BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)
