@@ -17,7 +17,7 @@
 #include "native/html/html.h"
 #include "native/menu/menubar.h"
 #include "native/palette/color_pixel.h"
-#include "native/palette/pixel.h"
+#include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
@@ -82,11 +82,6 @@ ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
 
-ZEB_API PALETTE zebv_palet_default(void)
-{
-    return nullptr;
-}
-
 ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
@@ -99,22 +94,12 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 
 ZEB_API void zebk_init_password(void) {}
 
-ZEB_API void zebv_palet_destroy(PALETTE) {}
-
-ZEB_API PALETTE* zebv_get_default_palette_ptr(void)
-{
-    static PALETTE slot = nullptr;
-    return &slot;
-}
-
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
 }
-
-ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
 
 ZEB_API void zebv_dm_post_about_box(void) {}
 
@@ -170,14 +155,6 @@ ZEB_API void zebk_html_stop(WINDOW) {}
 
 namespace zeb {
 
-ScreenColorInfo* zeb_current_screen_color_info = nullptr;
-ScreenColorInfo* zebki_get_new_screen_color_info()
-{
-    return nullptr;
-}
-
-void palette_clear_permanent(PALETTE) {}
-
 int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
 {
     return 0;
@@ -200,11 +177,6 @@ long zebvo_tx_create_def(win_def*, WINDOW, void*)
 PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const char*)
 {
     return nullptr;
-}
-
-unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
-{
-    return static_cast<unsigned long>(color & 0xFFFFFF);
 }
 
 BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "core/palette/color_match.h"
+#include "core/palette/cube_colors.h"
 #include "core/palette/palette.h"
+#include "zeb/image.h"
 #include "zeb/palette.h"
 
 extern "C" {
@@ -34,6 +36,48 @@ ZEB_API int zebv_palet_find_rgb_pos(PALETTE palette, COLOR color, int* distance)
     if (distance != nullptr)
         *distance = best;
     return index;
+}
+
+ZEB_API int zebv_palet_add_colors(PALETTE palette, const COLOR* colors, int n)
+{
+    zeb::PaletteRecord* p = zeb::live_palette(palette);
+    if (p == nullptr || colors == nullptr)
+        return 0;
+    const int first = p->count;
+    for (int i = 0; i < n; ++i) {
+        int distance = 0;
+        if (p->count > 0 && zebv_palet_find_rgb_pos(palette, colors[i], &distance) >= 0 &&
+            distance <= p->tolerance)
+            continue;
+        if (p->count >= p->capacity || p->count >= PALETTE_MAX_COLORS)
+            break;
+        p->colors[p->count++] = colors[i] & 0xFFFFFF;
+    }
+    const int added = p->count - first;
+    if (added > 0)
+        zebk_palet_add_colors(palette, first, added);
+    return added;
+}
+
+ZEB_API int zebv_palet_add_colors_from_image(PALETTE palette, IMAGE image)
+{
+    if (zeb::live_palette(palette) == nullptr || image == nullptr)
+        return 0;
+    switch (zebv_image_get_format(image)) {
+        case IMAGE_FORMAT_INDEXED:
+        case IMAGE_FORMAT_MONO: {
+            COLOR colors[PALETTE_MAX_COLORS];
+            const int n = std::clamp(zebv_image_get_ncolors(image), 0, PALETTE_MAX_COLORS);
+            for (int i = 0; i < n; ++i)
+                colors[i] = zebv_image_get_clut(image, i) & 0xFFFFFF;
+            return zebv_palet_add_colors(palette, colors, n);
+        }
+        case IMAGE_FORMAT_DIRECT:
+            return zebv_palet_add_colors(palette, zeb::kCube256.data(),
+                                         static_cast<int>(zeb::kCube256.size()));
+        default:
+            return 0;
+    }
 }
 
 }  // extern "C"

@@ -26,8 +26,8 @@ ZEB_API void zebv_palet_set_referenced(PALETTE palette, BOOLEAN referenced);
    one gains one. The caller then records the palette as the window's. */
 ZEB_API void zebv_palet_map_win(PALETTE palette, WINDOW win);
 /* The default palette of the current screen, created on first use with the type of attribute
-   ATTR_DEFAULT_PALETTE_TYPE and owned by the toolkit; NULL when it cannot be created
-   (reported). */
+   ATTR_DEFAULT_PALETTE_TYPE and owned by the toolkit; NULL without a display, and when it
+   cannot be created (reported). */
 ZEB_API PALETTE zebv_palet_default(void);
 /* The address of the slot that holds the current screen's default palette. */
 ZEB_API PALETTE* zebv_get_default_palette_ptr(void);
@@ -67,8 +67,9 @@ ZEB_API int zebv_palet_get_cube_colors(COLOR* colors, int n);
 ZEB_API BOOLEAN zebk_palet_create(PALETTE palette);
 /* Releases the colour cells the palette holds and its native part. */
 ZEB_API void zebk_palet_destroy(PALETTE palette);
-/* Makes the window-creation screen current, whose default palette the slot holds. */
-ZEB_API void zebk_palet_default(void);
+/* Makes the window-creation screen current, whose default palette the slot holds; FALSE when
+   there is no display, and so no screen to make a palette for. */
+ZEB_API BOOLEAN zebk_palet_default(void);
 /* Checks that the palette belongs to the window's screen; another screen is fatal. */
 ZEB_API void zebk_palet_map_win(PALETTE palette, WINDOW win);
 /* Told of colours added at index first; nothing to do, cells are taken as colours are used. */

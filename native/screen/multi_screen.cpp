@@ -368,7 +368,7 @@ void zebxi_multihead_free()
         zebv_mem_free(r->attributes);
         if (i > 0) {
             zebv_mem_free(r->stipples);
-            zebv_mem_free(r->color_info);
+            zebki_free_screen_color_info(r->color_info);
         }
         zebv_mem_free(r);
     }
