@@ -16,9 +16,11 @@
 #include "native/event/trace.h"
 #include "native/html/html.h"
 #include "native/menu/menubar.h"
+#include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
+#include "native/pixmap/picture.h"
 #include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
@@ -87,12 +89,6 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
     return FALSE;
 }
 
-ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
-{
-    return nullptr;
-}
-
-ZEB_API void zebk_init_password(void) {}
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
@@ -155,19 +151,6 @@ ZEB_API void zebk_html_stop(WINDOW) {}
 
 namespace zeb {
 
-int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
-{
-    return 0;
-}
-
-int zebxi_create_travs_ctl_cb(Widget, XtPointer, XtPointer)
-{
-    return 0;
-}
-
-void zebxi_kbd_traversal(Widget, XtPointer, XtPointer) {}
-void zebxi_create_special_cb(Widget, XtPointer, XtPointer) {}
-void zebxi_create_password_ctl_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
@@ -305,12 +288,6 @@ void zebxi_edit_get_formatted_cb(_WidgetRec*, void*, void*) {}
 
 void zebxi_set_title_skip(WINDOW) {}
 
-void zebxi_create_grpbox_label(const win_def*, _WidgetRec*) {}
-
-void zebxi_config_grpbox(WINDOW, int, int) {}
-
-void zebxi_config_xmlist(_WidgetRec*, int, int) {}
-
 void zebxi_html_get_title(WINDOW, char* buffer, long size)
 {
     if (size > 0)
@@ -319,6 +296,61 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 
 void zebxi_html_redisplay(WINDOW) {}
 
-char passwordfill[256] = {'*'};
+WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
+{
+    return nullptr;
+}
+
+void zebxi_html_attach(WINDOW) {}
+
+WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
+{
+    return nullptr;
+}
+
+void zebxi_ctl_establish_native_colors(WINDOW) {}
+
+void zebxi_activate_PB_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_activate_RBCB_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_activate_edit_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_scrollbar_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_lbox_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_edit_get_password_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_scroll_destroy_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_listbutton_focus_out(Widget, XtPointer, XtPointer) {}
+void ComboArrowArmCB(Widget, XtPointer, XtPointer) {}
+void zebxi_arrowbtn_cb(Widget, XtPointer, XtPointer) {}
+void zebxi_popup_help_cb(Widget, XtPointer, XtPointer) {}
+void ComboListCrossingEH(Widget, XtPointer, XEvent*, Boolean*) {}
+void ComboGrabKeyboardEH(Widget, XtPointer, XEvent*, Boolean*) {}
+void zebxi_popup_eh(Widget, XtPointer, XEvent*, Boolean*) {}
+
+PICTURE zebki_pict_wrap(XResourceId, int)
+{
+    return nullptr;
+}
+
+XResourceId zebki_pict_pixmap(PICTURE)
+{
+    return 0;
+}
+
+_XImage* zebk_pict_to_ximage(XResourceId)
+{
+    return nullptr;
+}
+
+XResourceId zebk_ximage_to_pict(_XImage*)
+{
+    return 0;
+}
+
+void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
+{
+    for (long* out : {height, width, dpi, dpi_again}) {
+        if (out != nullptr)
+            *out = 0;
+    }
+}
 
 }  // namespace zeb
