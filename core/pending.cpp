@@ -18,7 +18,6 @@
 #include "native/menu/menubar.h"
 #include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
-#include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/pixmap/picture.h"
 #include "native/pixmap/pixmap.h"

@@ -583,6 +583,7 @@ void apply_font_list(WindowRecord& w, XmFontList fonts)
             xt::set(window, xt::height, height);
             zeb::zebxi_config_xmlist(main, w.part.control.created_height,
                                      w.part.control.created_width);
+            xt::set(window, xt::height, height);
             break;
         }
         case WC_GROUPBOX: {

@@ -32,6 +32,7 @@ inline constexpr xt::Resource<XmStringTable> items{"items"};
 inline constexpr xt::Resource<XmStringTable> selected_items{"selectedItems"};
 inline constexpr xt::Resource<int*> selected_positions{"selectedPositions"};
 inline constexpr xt::Resource<int> top_item_position{"topItemPosition"};
+inline constexpr xt::Resource<int> selected_position_count{"selectedPositionCount"};
 
 // The control behind a list operation, and its list; empty after a fatal report.
 struct ListControl {
@@ -138,7 +139,7 @@ bool select_all(Widget list, int count)
         positions[static_cast<std::size_t>(i)] = i + 1;
     XmListDeselectAllItems(list);
     xt::Args<2> args;
-    args.set(selected_positions, positions.data()).set(selected_item_count, count);
+    args.set(selected_positions, positions.data()).set(selected_position_count, count);
     XtSetValues(list, args.list(), args.count());
     return true;
 }
