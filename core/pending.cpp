@@ -7,7 +7,6 @@
 #include <cwchar>
 
 #include "core/memory/live.h"
-#include "core/palette/palette.h"
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
 #include "native/draw/caret.h"
@@ -19,9 +18,6 @@
 #include "native/html/html.h"
 #include "native/image/draw.h"
 #include "native/menu/menubar.h"
-#include "native/palette/color_pixel.h"
-#include "native/palette/pixel.h"
-#include "native/palette/screen_colors.h"
 #include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
@@ -66,7 +62,6 @@
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
-#include "zeb/palette.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
@@ -85,11 +80,6 @@ ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
 ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
-
-ZEB_API PALETTE zebv_palet_default(void)
-{
-    return nullptr;
-}
 
 ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
@@ -113,8 +103,6 @@ ZEB_API int zebk_font_get_text_width(FONT, const char*, long)
 {
     return 0;
 }
-
-ZEB_API void zebv_palet_destroy(PALETTE) {}
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
@@ -159,7 +147,20 @@ ZEB_API IMAGE zebv_image_read_bmp(iostr*)
 
 ZEB_API void zebv_image_destroy(IMAGE) {}
 
-ZEB_API void zebv_palet_set_referenced(PALETTE, BOOLEAN) {}
+ZEB_API int zebv_image_get_format(IMAGE)
+{
+    return 0;
+}
+
+ZEB_API int zebv_image_get_ncolors(IMAGE)
+{
+    return 0;
+}
+
+ZEB_API COLOR zebv_image_get_clut(IMAGE, int)
+{
+    return 0;
+}
 
 ZEB_API void zebv_dm_post_about_box(void) {}
 
@@ -173,7 +174,6 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
 namespace zeb {
 
 _XGC* zeb_caret_gc = nullptr;
-ScreenColorInfo* zeb_current_screen_color_info = nullptr;
 void zebxi_init_caret_gc() {}
 
 void zebki_caret_init(Caret& caret)
@@ -186,19 +186,6 @@ RegionRef zebki_region_create_huge()
 {
     return nullptr;
 }
-
-ScreenColorInfo* zebki_get_new_screen_color_info()
-{
-    return nullptr;
-}
-
-PALETTE* zebv_get_default_palette_ptr()
-{
-    static PALETTE slot = nullptr;
-    return &slot;
-}
-
-void palette_clear_permanent(PALETTE) {}
 
 int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
 {
@@ -222,11 +209,6 @@ long zebvo_tx_create_def(win_def*, WINDOW, void*)
 PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const char*)
 {
     return nullptr;
-}
-
-unsigned long zebki_palet_color_to_pixel(PALETTE, COLOR color)
-{
-    return static_cast<unsigned long>(color & 0xFFFFFF);
 }
 
 BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)

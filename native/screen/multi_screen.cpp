@@ -86,7 +86,7 @@ void set_current_screen(int handle)
     zeb_copy_gc = r->copy_gc;
     zeb::zeb_caret_gc = r->caret_gc;
     zeb::zeb_current_stipples = r->stipples;
-    *zeb::zebv_get_default_palette_ptr() = r->palette;
+    *zebv_get_default_palette_ptr() = r->palette;
     zeb::zeb_current_screen_color_info = r->color_info;
 }
 
@@ -368,7 +368,7 @@ void zebxi_multihead_free()
         zebv_mem_free(r->attributes);
         if (i > 0) {
             zebv_mem_free(r->stipples);
-            zebv_mem_free(r->color_info);
+            zebki_free_screen_color_info(r->color_info);
         }
         zebv_mem_free(r);
     }

@@ -6,7 +6,7 @@
 #include <Xm/Xm.h>
 
 #include "core/memory/module_context.h"
-#include "native/palette/pixel.h"
+#include "native/palette/color_pixel.h"
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
