@@ -62,8 +62,6 @@ public:
         draw(target_);
     }
 
-    WindowRecord& window() const { return *w_; }
-
 private:
     void load_brush();
     void load_pen();

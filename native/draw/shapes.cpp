@@ -24,13 +24,13 @@ constexpr short kToClientEdge = 0x7FFF;
 constexpr int kFullCircle = 360 * 64;
 constexpr int kQuarter = 90 * 64;
 
-unsigned int extent(int length)
+unsigned int side(int length)
 {
     return static_cast<unsigned int>(length);
 }
 
-// The rectangle that a fill covers when no outline follows; one pixel wide or high it is one
-// pixel short in the other direction, as it always was.
+// The rectangle that a fill covers when no outline follows. One pixel wide or high, it stops
+// one pixel short in the other direction, which existing drawings expect.
 XRectangle fill_without_outline(const Box& box)
 {
     int width = box.width + 1;
@@ -110,15 +110,15 @@ void draw_wedge(WINDOW win, const RECT& rect, int start_x, int start_y, int stop
     Figure figure{win, drawable};
     if (wedge == Wedge::pie && figure.fills()) {
         figure.fill([&](const Target& t) {
-            XFillArc(t.display, t.drawable, t.gc, box.left, box.top, extent(box.width),
-                     extent(box.height), angles.start, angles.extent);
+            XFillArc(t.display, t.drawable, t.gc, box.left, box.top, side(box.width),
+                     side(box.height), angles.start, angles.extent);
         });
     }
     if (!figure.outlines())
         return;
     figure.outline([&](const Target& t) {
-        XDrawArc(t.display, t.drawable, t.gc, box.left, box.top, extent(box.width),
-                 extent(box.height), angles.start, angles.extent);
+        XDrawArc(t.display, t.drawable, t.gc, box.left, box.top, side(box.width), side(box.height),
+                 angles.start, angles.extent);
         if (wedge == Wedge::arc)
             return;
         const int cx = static_cast<int>(oval.cx + 0.5F);
@@ -164,14 +164,14 @@ ZEB_API void zebk_dwin_draw_rect(WINDOW win, const RECT* rect)
                 XFillRectangles(t.display, t.drawable, t.gc, &all, 1);
             } else if (box.width > 0 && box.height > 0) {
                 XFillRectangle(t.display, t.drawable, t.gc, box.left + 1, box.top + 1,
-                               extent(box.width - 1), extent(box.height - 1));
+                               side(box.width - 1), side(box.height - 1));
             }
         });
     }
     if (outlined) {
         figure.outline([&](const Target& t) {
-            XDrawRectangle(t.display, t.drawable, t.gc, box.left, box.top, extent(box.width),
-                           extent(box.height));
+            XDrawRectangle(t.display, t.drawable, t.gc, box.left, box.top, side(box.width),
+                           side(box.height));
         });
     }
 }
@@ -226,14 +226,14 @@ ZEB_API void zebk_dwin_draw_oval(WINDOW win, const RECT* rect)
     Figure figure{win, drawable};
     if (figure.fills()) {
         figure.fill([&](const Target& t) {
-            XFillArc(t.display, t.drawable, t.gc, box.left, box.top, extent(box.width),
-                     extent(box.height), 0, kFullCircle);
+            XFillArc(t.display, t.drawable, t.gc, box.left, box.top, side(box.width),
+                     side(box.height), 0, kFullCircle);
         });
     }
     if (figure.outlines()) {
         figure.outline([&](const Target& t) {
-            XDrawArc(t.display, t.drawable, t.gc, box.left, box.top, extent(box.width),
-                     extent(box.height), 0, kFullCircle);
+            XDrawArc(t.display, t.drawable, t.gc, box.left, box.top, side(box.width),
+                     side(box.height), 0, kFullCircle);
         });
     }
 }
