@@ -9,8 +9,6 @@
 #include "core/memory/live.h"
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
-#include "native/draw/caret.h"
-#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
@@ -58,7 +56,7 @@
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
-#include "zeb/image.h"
+#include "zeb/html.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
@@ -92,7 +90,6 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 }
 
 ZEB_API void zebk_init_password(void) {}
-ZEB_API void zebk_dwin_update(WINDOW) {}
 
 ZEB_API BOOLEAN zebv_font_make_ready(FONT)
 {
@@ -106,11 +103,6 @@ ZEB_API int zebk_font_get_text_width(FONT, const char*, long)
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
-ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
-{
-    return 0;
-}
-
 ZEB_API void zebv_font_map(FONT, WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
@@ -118,48 +110,9 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
     return nullptr;
 }
 
-ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
-{
-    switch (color) {
-        case 0:
-            return COLOR_BLACK;
-        case 0xFFFFFF:
-            return COLOR_WHITE;
-        default:
-            return color;
-    }
-}
-
 ZEB_API void* zebk_font_get_native(FONT)
 {
     return nullptr;
-}
-
-ZEB_API IMAGE zebv_image_read(const char*)
-{
-    return nullptr;
-}
-
-ZEB_API IMAGE zebv_image_read_bmp(iostr*)
-{
-    return nullptr;
-}
-
-ZEB_API void zebv_image_destroy(IMAGE) {}
-
-ZEB_API int zebv_image_get_format(IMAGE)
-{
-    return 0;
-}
-
-ZEB_API int zebv_image_get_ncolors(IMAGE)
-{
-    return 0;
-}
-
-ZEB_API COLOR zebv_image_get_clut(IMAGE, int)
-{
-    return 0;
 }
 
 ZEB_API void zebv_dm_post_about_box(void) {}
@@ -169,23 +122,72 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
     return FALSE;
 }
 
-}  // extern "C"
-
-namespace zeb {
-
-_XGC* zeb_caret_gc = nullptr;
-void zebxi_init_caret_gc() {}
-
-void zebki_caret_init(Caret& caret)
+ZEB_API void zebk_font_get_metrics(FONT, int* leading, int* ascent, int* descent)
 {
-    caret = Caret{};
-    caret.hide_bits = 1;
+    *leading = 0;
+    *ascent = 0;
+    *descent = 0;
 }
 
-RegionRef zebki_region_create_huge()
+ZEB_API const char* zebk_font_get_family_mapped(FONT)
+{
+    return "";
+}
+
+ZEB_API int zebk_font_get_size_mapped(FONT)
+{
+    return 0;
+}
+
+ZEB_API long zebk_font_get_style_mapped(FONT)
+{
+    return 0;
+}
+
+ZEB_API void zebk_ctl_set_font(WINDOW, FONT) {}
+
+ZEB_API int zebk_list_count_all(WINDOW)
+{
+    return 0;
+}
+
+ZEB_API BOOLEAN zebk_list_set_sel(WINDOW, int, BOOLEAN)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebk_list_add(WINDOW, int, const char*)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebk_html_set_url(WINDOW, const char*)
+{
+    return FALSE;
+}
+
+ZEB_API void zebk_html_get_url(WINDOW, char* buffer, long size)
+{
+    if (size > 0)
+        buffer[0] = '\0';
+}
+
+ZEB_API HTML_URL_INTERCEPT zebk_html_get_url_intercept(WINDOW)
 {
     return nullptr;
 }
+
+ZEB_API void zebk_html_set_url_intercept(WINDOW, HTML_URL_INTERCEPT) {}
+ZEB_API void zebk_html_refresh(WINDOW) {}
+ZEB_API void zebk_html_back(WINDOW) {}
+ZEB_API void zebk_html_forward(WINDOW) {}
+ZEB_API void zebk_html_home(WINDOW) {}
+ZEB_API void zebk_html_search(WINDOW) {}
+ZEB_API void zebk_html_stop(WINDOW) {}
+
+}  // extern "C"
+
+namespace zeb {
 
 int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
 {
@@ -283,11 +285,12 @@ PICTURE zebki_pict_close(WINDOW)
 
 void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
 
-void zebki_expose_callback(_WidgetRec*, void*, void*) {}
+void zebvi_pr_set_clip(PrintWindow*, const RECT*) {}
 
-void zebki_caret_off(WINDOW, int) {}
-
-void zebki_caret_on(WINDOW, int) {}
+void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
+{
+    *rect = RECT{};
+}
 
 void zebxi_correct_sb_auto_scroll() {}
 

@@ -18,6 +18,7 @@ enum class Kind : unsigned char {
     txedit,
     help_window,
     qel,
+    image,
 };
 
 // Records a new record; false when memory is exhausted (the caller reports it).

@@ -82,7 +82,8 @@ long fput_bytes(iostr* stream, long count, const void* data)
 
 // Reads a line of a caller's stream one byte at a time, so that it never reads past the
 // line's end. A newline counts only as a character of its own, not as the last byte of a
-// longer one. The end of the data before the line's end gives -1.
+// longer one. The end of the data (get_bytes giving 0 or -1) ends the line read so far; only
+// when nothing was read is the result -1.
 long user_get_string(iostr* stream, long size, char* buffer)
 {
     if (size < 1 || buffer == nullptr)
@@ -91,7 +92,7 @@ long user_get_string(iostr* stream, long size, char* buffer)
     for (long i = 0; i < size - 1; ++i) {
         if (stream->get_bytes(stream, 1, buffer + i) <= 0) {
             buffer[i] = '\0';
-            return -1;
+            return i > 0 ? i : -1;
         }
         if (buffer[i] == '\0')
             return i;

@@ -119,9 +119,10 @@ TEST(CallerStream, ReadsLinesByteByByte)
         const char* line;
     };
     const Expected lines[] = {
-        {16, 2, "ab"},   {16, 0, ""},     {5, 4, "long"},
-        {5, 4, " lin"},  {5, 1, "e"},     {16, 4, "zero"},  // a zero byte ends a line
-        {16, 4, "rest"}, {16, -1, "end"},                   // so does the end of the data
+        {16, 2, "ab"},   {16, 0, ""},    {5, 4, "long"},
+        {5, 4, " lin"},  {5, 1, "e"},    {16, 4, "zero"},  // a zero byte ends a line
+        {16, 4, "rest"}, {16, 3, "end"},                   // so does the end of the data
+        {16, -1, ""},                                      // after which nothing is left
     };
     for (const Expected& expected : lines) {
         char buffer[16];
@@ -130,6 +131,29 @@ TEST(CallerStream, ReadsLinesByteByByte)
             << expected.line;
         EXPECT_STREQ(buffer, expected.line);
     }
+    zebv_iostr_destroy(stream);
+}
+
+// A source whose get_bytes reports the end with -1.
+long ends_with_minus_one(iostr* stream, long count, void* buffer)
+{
+    auto* text = static_cast<const char**>(zebv_iostr_get_context(stream));
+    if (count < 1 || **text == '\0')
+        return -1;
+    *static_cast<char*>(buffer) = *(*text)++;
+    return 1;
+}
+
+TEST(CallerStream, EitherEndKeepsALastLineWithoutNewline)
+{
+    const char* text = "one\ntwo";
+    iostr* stream = zebv_iostr_create_read(&text, ends_with_minus_one, nullptr);
+    ASSERT_NE(stream, nullptr);
+    char buffer[16];
+    EXPECT_EQ(stream->get_string(stream, sizeof buffer, buffer), 3);
+    EXPECT_EQ(stream->get_string(stream, sizeof buffer, buffer), 3);
+    EXPECT_STREQ(buffer, "two");
+    EXPECT_EQ(stream->get_string(stream, sizeof buffer, buffer), -1);
     zebv_iostr_destroy(stream);
 }
 

@@ -79,7 +79,7 @@ protected:
     {
         const RECT rect{10, 10, 110, 130};
         WINDOW win = zebk_win_create(W_DOC, &rect, "Figures", 0, xm_task_win, WIN_FLAG_NO_MENUBAR,
-                                     0, handler, nullptr);
+                                     EVENT_MASK_BIT(E_UPDATE), handler, nullptr);
         EXPECT_NE(win, nullptr);
         EXPECT_TRUE(zeb::test::pump_until([&] {
             XWindowAttributes a{};
@@ -305,55 +305,69 @@ TEST(WedgeAngles, RaysTowardPointsGiveTheArcCounterClockwise)
     EXPECT_EQ(zeb::round_half_away(2.5), 3);
 }
 
-TEST_F(FiguresTest, ScrollingCopiesAndAsksForTheBandsItLeaves)
+// What the E_UPDATE of a scroll repaints: whether it was sent, and whether a point of the band
+// left behind and a point of the copied part need painting.
+struct ScrollUpdate {
+    int updates;
+    RECT band_probe;
+    RECT copied_probe;
+    bool band_needed;
+    bool copied_needed;
+};
+ScrollUpdate scroll_update{};
+
+long note_update(WINDOW win, EVENT* event)
 {
-    WINDOW win = shown_window();
+    if (event->type == E_UPDATE) {
+        ++scroll_update.updates;
+        scroll_update.band_needed =
+            zebk_dwin_is_update_needed(win, &scroll_update.band_probe) != FALSE;
+        scroll_update.copied_needed =
+            zebk_dwin_is_update_needed(win, &scroll_update.copied_probe) != FALSE;
+    }
+    return 0;
+}
+
+RECT pixel(int x, int y)
+{
+    return RECT{static_cast<short>(y), static_cast<short>(x), static_cast<short>(y + 1),
+                static_cast<short>(x + 1)};
+}
+
+TEST_F(FiguresTest, ScrollingCopiesAndRepaintsOnlyTheBandsItLeaves)
+{
+    WINDOW win = shown_window(note_update);
     const Window client = zeb::widget_window(record(win)->client_widget);
+    // The rectangle (10, 10) to (50, 40) is scrolled.
     const struct {
         const char* name;
         int dh, dv;
-        std::vector<XRectangle> bands;
+        RECT band_probe;    // left behind: repainted
+        RECT copied_probe;  // copied: not repainted
     } cases[] = {
-        {"down and right", 5, 3, {{10, 10, 40, 3}, {10, 13, 5, 27}}},
-        {"up and left", -5, -3, {{10, 37, 40, 3}, {45, 10, 5, 27}}},
-        {"more than its size", 60, 0, {{10, 10, 40, 30}}},
+        {"down and right", 5, 3, pixel(12, 30), pixel(30, 30)},
+        {"up and left", -5, -3, pixel(48, 20), pixel(20, 20)},
+        {"more than its size", 60, 0, pixel(30, 30), pixel(5, 5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A black dot at (20, 20) of the rectangle (10, 10) to (50, 40).
         zebk_dwin_set_cpen(win, &kHollowPen);
-        zebk_dwin_set_cbrush(win, &kHollowBrush);
-        const RECT all{0, 0, 100, 120};
-        CBRUSH white{PATTERN_SOLID, COLOR_WHITE};
+        const CBRUSH white{PATTERN_SOLID, COLOR_WHITE};
         zebk_dwin_set_cbrush(win, &white);
+        const RECT all{0, 0, 100, 120};
         zebk_dwin_draw_rect(win, &all);
         zebk_dwin_set_cbrush(win, &kBlackBrush);
         const RECT dot{20, 20, 22, 22};
         zebk_dwin_draw_rect(win, &dot);
-        XSync(zeb_display, False);
-        XEvent stale{};
-        while (XCheckTypedWindowEvent(zeb_display, client, Expose, &stale) != 0) {
-        }
+        zeb::test::pump_until([] { return true; });
 
+        scroll_update = ScrollUpdate{0, c.band_probe, c.copied_probe, false, true};
         const RECT area{10, 10, 40, 50};
         zebk_dwin_scroll_rect(win, &area, c.dh, c.dv);
-        XSync(zeb_display, False);
-        std::vector<XRectangle> asked;
-        XEvent event{};
-        while (XCheckTypedWindowEvent(zeb_display, client, Expose, &event) != 0) {
-            if (event.xexpose.send_event != 0)
-                asked.push_back(XRectangle{static_cast<short>(event.xexpose.x),
-                                           static_cast<short>(event.xexpose.y),
-                                           static_cast<unsigned short>(event.xexpose.width),
-                                           static_cast<unsigned short>(event.xexpose.height)});
-        }
-        ASSERT_EQ(asked.size(), c.bands.size());
-        for (std::size_t i = 0; i < asked.size(); ++i) {
-            EXPECT_EQ(asked[i].x, c.bands[i].x);
-            EXPECT_EQ(asked[i].y, c.bands[i].y);
-            EXPECT_EQ(asked[i].width, c.bands[i].width);
-            EXPECT_EQ(asked[i].height, c.bands[i].height);
-        }
+        EXPECT_EQ(scroll_update.updates, 1);
+        EXPECT_TRUE(scroll_update.band_needed);
+        EXPECT_FALSE(scroll_update.copied_needed);
+
         // The dot moved with the copy; a band wider than the rectangle copies nothing.
         const std::vector<std::string> after = rows(client, 60, 50);
         const bool copied = c.dh < 40;
@@ -363,28 +377,32 @@ TEST_F(FiguresTest, ScrollingCopiesAndAsksForTheBandsItLeaves)
     }
 }
 
+// Destroys its window in the first E_UPDATE once armed.
+bool destroy_armed = false;
+
 long destroy_on_update(WINDOW win, EVENT* event)
 {
-    if (event->type == E_UPDATE)
+    if (event->type == E_UPDATE && destroy_armed) {
+        destroy_armed = false;
         zebk_vobj_destroy(win);
+    }
     return 0;
 }
 
 TEST_F(FiguresTest, AWindowDestroyedByItsUpdateIsLeftAloneAfterScrolling)
 {
     WINDOW win = shown_window(destroy_on_update);
+    zeb::test::pump_until([] { return true; });
+    zebk_win_set_caret_visible(win, TRUE);
     const RECT area{0, 0, 50, 60};
     ErrorCapture errors;
+    destroy_armed = true;
     zebk_dwin_scroll_rect(win, &area, 0, 10);
+    EXPECT_FALSE(destroy_armed);
+    EXPECT_FALSE(zeb::survived(win));
     zeb::test::pump_until([] { return true; });
     for (const auto& seen : errors.seen())
         EXPECT_NE(seen.severity, SEV_FATAL) << std::hex << seen.id;
-
-    // What the scroll asks before it touches the window again.
-    WINDOW gone = shown_window();
-    EXPECT_TRUE(zeb::survived(gone));
-    zebk_vobj_destroy(gone);
-    EXPECT_FALSE(zeb::survived(gone));
 }
 
 TEST_F(FiguresTest, TheRepaintTestAnswersFromTheExposedArea)
