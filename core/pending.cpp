@@ -49,6 +49,8 @@
 #include "xm/window/task_window.h"
 #include "xm/window/utilities.h"
 #include "xm/window/widget_query.h"
+#include "native/image/draw.h"
+#include "print/figures.h"
 #include "zeb/app.h"
 #include "zeb/attr.h"
 #include "zeb/color.h"
@@ -109,8 +111,6 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
 }
 
 ZEB_API void zebk_ctl_set_font(WINDOW, FONT) {}
-
-ZEB_API void zebk_dwin_draw_rect(WINDOW, const RECT*) {}
 
 ZEB_API int zebk_list_count_all(WINDOW)
 {
@@ -320,5 +320,46 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 void zebxi_html_redisplay(WINDOW) {}
 
 char passwordfill[256] = {'*'};
+
+BOOLEAN zebki_pict_open(WINDOW, const RECT*)
+{
+    return FALSE;
+}
+
+BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
+{
+    return FALSE;
+}
+
+PICTURE zebki_pict_close(WINDOW)
+{
+    return nullptr;
+}
+
+void zebki_icon_draw(WINDOW, int, int, int) {}
+
+void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
+
+void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
+
+void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
+
+void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
+
+void zebvi_pr_draw_line(PrintWindow*, POINT) {}
+
+void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
+
+void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
+
+void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
+
+void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
+
+void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
+
+void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
+
+void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
 
 }  // namespace zeb
