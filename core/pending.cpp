@@ -297,7 +297,6 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 
 void zebxi_html_redisplay(WINDOW) {}
 
-
 BOOLEAN zebki_pict_open(WINDOW, const RECT*)
 {
     return FALSE;
@@ -338,7 +337,6 @@ void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
 void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
 
 void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
-
 
 WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
 {
