@@ -17,6 +17,7 @@
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
+#include "native/image/draw.h"
 #include "native/menu/menubar.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/pixel.h"
@@ -27,6 +28,7 @@
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
 #include "print/driver.h"
+#include "print/figures.h"
 #include "print/fonts.h"
 #include "print/spool.h"
 #include "print/tools.h"
@@ -100,7 +102,17 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 }
 
 ZEB_API void zebk_init_password(void) {}
-ZEB_API void zebk_dwin_invalidate_rect(WINDOW, const RECT*) {}
+ZEB_API void zebk_dwin_update(WINDOW) {}
+
+ZEB_API BOOLEAN zebv_font_make_ready(FONT)
+{
+    return FALSE;
+}
+
+ZEB_API int zebk_font_get_text_width(FONT, const char*, long)
+{
+    return 0;
+}
 
 ZEB_API void zebv_palet_destroy(PALETTE) {}
 
@@ -252,6 +264,42 @@ void zebvi_pr_set_draw_ctools(PrintWindow*, const CTOOLS*) {}
 void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
 
 void zebvi_pr_move_to(PrintWindow*, POINT) {}
+
+void zebvi_pr_draw_line(PrintWindow*, POINT) {}
+void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
+void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
+void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
+void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
+void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
+void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
+void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
+void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
+void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
+
+int zebvi_pr_get_text_width(PrintWindow*, const char*, long)
+{
+    return 0;
+}
+
+void zebki_icon_draw(WINDOW, int, int, int) {}
+void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
+
+BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
+{
+    return FALSE;
+}
+
+BOOLEAN zebki_pict_open(WINDOW, const RECT*)
+{
+    return FALSE;
+}
+
+PICTURE zebki_pict_close(WINDOW)
+{
+    return nullptr;
+}
+
+void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
 
 void zebki_expose_callback(_WidgetRec*, void*, void*) {}
 

@@ -37,15 +37,86 @@ ZEB_API FONT zebk_dwin_get_font(WINDOW win, BOOLEAN copy);
 /* Moves the pen of a pixmap or visible window; a hidden window's pen stays. */
 ZEB_API void zebk_dwin_draw_set_pos(WINDOW win, POINT pos);
 
+/* Figures and text
+ *
+ * Coordinates are the window's client coordinates. A RECT covers [left, right) by [top,
+ * bottom); outlines run around the box from (left, top) to (right - 1, bottom - 1). Figures are
+ * outlined with the pen unless it is PATTERN_HOLLOW and filled with the brush when it is solid
+ * or hatched. Each applies to top-level, child, pixmap and print windows; a hidden window draws
+ * nothing, and a print window hands the call to the printer. A window that is not live, or of
+ * another kind, and a NULL argument are fatal internal assertions. */
+
+/* A line from the pen position to the point, which becomes the pen position; a hollow pen
+   draws nothing but moves the pen. The second form puts arrowheads at either end. */
+ZEB_API void zebk_dwin_draw_line(WINDOW win, POINT to);
+ZEB_API void zebk_dwin_draw_aline(WINDOW win, POINT to, BOOLEAN arrow_at_start,
+                                  BOOLEAN arrow_at_end);
+/* A rectangle; right and bottom both 0x7FFF reach to the edge of the client area. */
+ZEB_API void zebk_dwin_draw_rect(WINDOW win, const RECT* rect);
+/* A rectangle with corners of ovals of the width and height, each at most the rectangle's;
+   corners below 2 pixels give a plain rectangle. */
+ZEB_API void zebk_dwin_draw_roundrect(WINDOW win, const RECT* rect, int oval_width,
+                                      int oval_height);
+/* The oval inscribed in the rectangle. */
+ZEB_API void zebk_dwin_draw_oval(WINDOW win, const RECT* rect);
+/* A wedge, or the arc alone, of the oval in the rectangle, counter-clockwise from the ray
+   toward the start point to the ray toward the stop point. */
+ZEB_API void zebk_dwin_draw_pie(WINDOW win, const RECT* rect, int start_x, int start_y, int stop_x,
+                                int stop_y);
+ZEB_API void zebk_dwin_draw_arc(WINDOW win, const RECT* rect, int start_x, int start_y, int stop_x,
+                                int stop_y);
+/* An open path through the points, and a closed one, filled; the points are only read. */
+ZEB_API void zebk_dwin_draw_polyline(WINDOW win, const POINT* points, int count);
+ZEB_API void zebk_dwin_draw_polygon(WINDOW win, const POINT* points, int count);
+/* Text with its baseline at y, in the window's font, fore and back colours and draw mode;
+   count is in characters (bytes in single-byte mode), -1 for the whole text. zebk_text_draw
+   takes top-level, child and pixmap windows only. */
+ZEB_API void zebk_dwin_draw_text(WINDOW win, int x, int y, const char* text, long count);
+ZEB_API void zebk_text_draw(WINDOW win, int x, int y, const char* text, long count);
+/* The width in pixels of the text in the window's font. */
+ZEB_API int zebk_dwin_get_text_width(WINDOW win, const char* text, long count);
+
+/* Has the rectangle (NULL: the client area) of a top-level, child or pixmap window repainted
+   through E_UPDATE; a pixmap window keeps its pixels and needs none. A failed request is
+   reported as an error on the window. */
+ZEB_API void zebk_dwin_invalidate_rect(WINDOW win, const RECT* rect);
+/* Moves the rectangle's pixels of a visible top-level or child window by (dh, dv), asks for the
+   repaint of what is left behind and repaints it at once; other windows are not scrolled. */
+ZEB_API void zebk_dwin_scroll_rect(WINDOW win, const RECT* rect, int dh, int dv);
+/* Whether the rectangle must be painted: FALSE for a hidden window, and during an E_UPDATE for
+   a rectangle outside the area being repainted; TRUE otherwise. */
+ZEB_API BOOLEAN zebk_dwin_is_update_needed(WINDOW win, const RECT* rect);
+
+/* Icons, images, pixmap windows and pictures, drawn by their own modules. */
+ZEB_API void zebk_dwin_draw_icon(WINDOW win, int x, int y, int icon_id);
+ZEB_API void zebk_dwin_draw_image(WINDOW win, IMAGE image, const RECT* destination,
+                                  const RECT* source);
+/* Copies the source part of the pixmap window scaled into the destination rectangle. */
+ZEB_API void zebk_dwin_draw_pmap(WINDOW win, WINDOW pixmap, const RECT* destination,
+                                 const RECT* source);
+/* Records the window's drawing into a picture of the rectangle until it is closed; FALSE when
+   the picture cannot be made. zebk_dwin_close_pict answers the picture, which the caller
+   destroys. */
+ZEB_API BOOLEAN zebk_dwin_open_pict(WINDOW win, const RECT* rect);
+ZEB_API PICTURE zebk_dwin_close_pict(WINDOW win);
+ZEB_API void zebk_dwin_draw_pict(WINDOW win, PICTURE picture, const RECT* destination);
+
 /* Drawing-window helpers */
 
 /* The shade that stands for the colour on a one-bit screen: COLOR_BLACK, COLOR_DKGRAY,
    COLOR_GRAY, COLOR_LTGRAY or COLOR_WHITE. */
 ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW win, COLOR color);
 
-/* Has the rectangle (NULL: the client area) of a top-level, child or pixmap window repainted
-   through E_UPDATE. */
-ZEB_API void zebk_dwin_invalidate_rect(WINDOW win, const RECT* rect);
+/* Set the standard pen n (1 solid black, 2 hollow, 3 rubber band, 4 solid white; the numbers
+   repeat every four, so 0 is 4) or the standard brush n (even: solid black, odd: solid white). */
+ZEB_API void zebv_dwin_set_std_cpen(WINDOW win, int n);
+ZEB_API void zebv_dwin_set_std_cbrush(WINDOW win, int n);
+
+/* Exposure and clip */
+
+/* Repaints at once, through one E_UPDATE, whatever exposures of the top-level or child window
+   are pending. */
+ZEB_API void zebk_dwin_update(WINDOW win);
 
 ZEB_END_DECLS
 

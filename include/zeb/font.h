@@ -162,6 +162,11 @@ ZEB_API void zebv_font_map(FONT font, WINDOW win);
 /* The window-system font of a cached font: an XFontStruct, or an XFontSet in multibyte mode;
    owned by the cache. */
 ZEB_API void* zebk_font_get_native(FONT font);
+/* Maps the font for its own window when it is not mapped, and makes it the font of the
+   drawing context; FALSE when it could not be loaded. */
+ZEB_API BOOLEAN zebv_font_make_ready(FONT font);
+/* The width in pixels of the first count characters of the text (-1: all of it) in the font. */
+ZEB_API int zebk_font_get_text_width(FONT font, const char* text, long count);
 
 /* Logical font objects */
 
