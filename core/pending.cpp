@@ -10,8 +10,6 @@
 #include "core/palette/palette.h"
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
-#include "native/draw/caret.h"
-#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
@@ -62,6 +60,7 @@
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
+#include "zeb/html.h"
 #include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
@@ -102,8 +101,6 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
 }
 
 ZEB_API void zebk_init_password(void) {}
-ZEB_API void zebk_dwin_update(WINDOW) {}
-
 ZEB_API BOOLEAN zebv_font_make_ready(FONT)
 {
     return FALSE;
@@ -118,28 +115,11 @@ ZEB_API void zebv_palet_destroy(PALETTE) {}
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
-ZEB_API MSG_ID zebv_ctl_check_flags(int, long)
-{
-    return 0;
-}
-
 ZEB_API void zebv_font_map(FONT, WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
-}
-
-ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
-{
-    switch (color) {
-        case 0:
-            return COLOR_BLACK;
-        case 0xFFFFFF:
-            return COLOR_WHITE;
-        default:
-            return color;
-    }
 }
 
 ZEB_API void* zebk_font_get_native(FONT)
@@ -168,25 +148,74 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
     return FALSE;
 }
 
-}  // extern "C"
-
-namespace zeb {
-
-_XGC* zeb_caret_gc = nullptr;
-ScreenColorInfo* zeb_current_screen_color_info = nullptr;
-void zebxi_init_caret_gc() {}
-
-void zebki_caret_init(Caret& caret)
+ZEB_API void zebk_font_get_metrics(FONT, int* leading, int* ascent, int* descent)
 {
-    caret = Caret{};
-    caret.hide_bits = 1;
+    *leading = 0;
+    *ascent = 0;
+    *descent = 0;
 }
 
-RegionRef zebki_region_create_huge()
+ZEB_API const char* zebk_font_get_family_mapped(FONT)
+{
+    return "";
+}
+
+ZEB_API int zebk_font_get_size_mapped(FONT)
+{
+    return 0;
+}
+
+ZEB_API long zebk_font_get_style_mapped(FONT)
+{
+    return 0;
+}
+
+ZEB_API void zebk_ctl_set_font(WINDOW, FONT) {}
+
+ZEB_API int zebk_list_count_all(WINDOW)
+{
+    return 0;
+}
+
+ZEB_API BOOLEAN zebk_list_set_sel(WINDOW, int, BOOLEAN)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebk_list_add(WINDOW, int, const char*)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebk_html_set_url(WINDOW, const char*)
+{
+    return FALSE;
+}
+
+ZEB_API void zebk_html_get_url(WINDOW, char* buffer, long size)
+{
+    if (size > 0)
+        buffer[0] = '\0';
+}
+
+ZEB_API HTML_URL_INTERCEPT zebk_html_get_url_intercept(WINDOW)
 {
     return nullptr;
 }
 
+ZEB_API void zebk_html_set_url_intercept(WINDOW, HTML_URL_INTERCEPT) {}
+ZEB_API void zebk_html_refresh(WINDOW) {}
+ZEB_API void zebk_html_back(WINDOW) {}
+ZEB_API void zebk_html_forward(WINDOW) {}
+ZEB_API void zebk_html_home(WINDOW) {}
+ZEB_API void zebk_html_search(WINDOW) {}
+ZEB_API void zebk_html_stop(WINDOW) {}
+
+}  // extern "C"
+
+namespace zeb {
+
+ScreenColorInfo* zeb_current_screen_color_info = nullptr;
 ScreenColorInfo* zebki_get_new_screen_color_info()
 {
     return nullptr;
@@ -300,12 +329,12 @@ PICTURE zebki_pict_close(WINDOW)
 }
 
 void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
+void zebvi_pr_set_clip(PrintWindow*, const RECT*) {}
 
-void zebki_expose_callback(_WidgetRec*, void*, void*) {}
-
-void zebki_caret_off(WINDOW, int) {}
-
-void zebki_caret_on(WINDOW, int) {}
+void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
+{
+    *rect = RECT{};
+}
 
 void zebxi_correct_sb_auto_scroll() {}
 

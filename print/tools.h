@@ -19,5 +19,8 @@ void zebvi_pr_set_draw_ctools(PrintWindow* pw, const CTOOLS* tools);
 void zebvi_pr_get_draw_ctools(PrintWindow* pw, CTOOLS* tools);
 // Moves the print window's pen to the point.
 void zebvi_pr_move_to(PrintWindow* pw, POINT point);
+// The clip of the printed page, and its bounding box stored in the caller's record.
+void zebvi_pr_set_clip(PrintWindow* pw, const RECT* rect);
+void zebvi_pr_get_clip(PrintWindow* pw, RECT* rect);
 
 }  // namespace zeb

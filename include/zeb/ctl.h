@@ -22,6 +22,24 @@ ZEB_API MSG_ID zebv_ctl_check_flags(int type, long flags);
 
 /* The state of a check box or radio button. */
 ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl);
+/* Gives the control the font (NULL: the default one) and lays it out for it. */
+ZEB_API void zebk_ctl_set_font(WINDOW ctl, FONT font);
+/* The same, for the portable layer. */
+ZEB_API void zebv_ctl_set_font(WINDOW ctl, FONT font);
+
+/* List boxes, drop-down lists and combo boxes */
+
+/* The number of items. */
+ZEB_API int zebk_list_count_all(WINDOW ctl);
+/* Selects or deselects the item at the zero-based index (-1: all items). */
+ZEB_API BOOLEAN zebk_list_set_sel(WINDOW ctl, int index, BOOLEAN select);
+/* Inserts a text, or each text of an SLIST, at the zero-based index (-1 appends). */
+ZEB_API BOOLEAN zebk_list_add(WINDOW ctl, int index, const char* text_or_list);
+/* Inserts a text, or each text of an SLIST in order, at the index (-1 appends), each as the
+   control's format handler rewrites it: a handler's -1 leaves the text out, and so does its
+   NULL for an element of a list. An empty drop-down list that gains items selects its first.
+   FALSE when an element of the list has no text. */
+ZEB_API BOOLEAN zebv_list_add(WINDOW ctl, int index, const char* text_or_list);
 
 ZEB_END_DECLS
 

@@ -167,6 +167,14 @@ ZEB_API void* zebk_font_get_native(FONT font);
 ZEB_API BOOLEAN zebv_font_make_ready(FONT font);
 /* The width in pixels of the first count characters of the text (-1: all of it) in the font. */
 ZEB_API int zebk_font_get_text_width(FONT font, const char* text, long count);
+/* Stores the font's leading (always 0), ascent and descent in pixels, making the font ready
+   for drawing first; an error is reported when it cannot be loaded. */
+ZEB_API void zebk_font_get_metrics(FONT font, int* leading, int* ascent, int* descent);
+/* What the font was mapped to: the family of its X font name (a lasting string), the point
+   size and the style bits. */
+ZEB_API const char* zebk_font_get_family_mapped(FONT font);
+ZEB_API int zebk_font_get_size_mapped(FONT font);
+ZEB_API long zebk_font_get_style_mapped(FONT font);
 
 /* Logical font objects */
 

@@ -189,6 +189,23 @@ ZEB_API void zebk_win_set_cursor(WINDOW win, short id);
 /* The id of the window's last cursor. */
 ZEB_API short zebk_win_get_cursor(WINDOW win);
 
+/* Caret
+ *
+ * A rectangle drawn in XOR over the client area of a top-level or child window, where text
+ * will go. It starts hidden; drawing hides it for as long as it draws. A window that is not
+ * live is a fatal internal assertion. */
+
+/* Puts the caret's bottom-left corner at the point; a caret of height 0 or less spans the
+   ascent above and the descent below it of the window's drawing font. Takes the window's
+   XOR colour (attribute 13009) anew. */
+ZEB_API void zebk_win_set_caret_pos(WINDOW win, POINT point);
+/* Sets the size used from the next zebk_win_set_caret_pos on; 0 or less: one pixel wide, or
+   as high as the font. */
+ZEB_API void zebk_win_set_caret_size(WINDOW win, int width, int height);
+/* Shows or hides the caret for the application; it is on screen only when nothing else
+   hides it. */
+ZEB_API void zebk_win_set_caret_visible(WINDOW win, BOOLEAN visible);
+
 ZEB_END_DECLS
 
 #endif

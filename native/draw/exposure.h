@@ -1,24 +1,26 @@
-// Repainting exposed client areas, and the caret.
+// Repainting: exposures of a window's client area become its expose clip for the length of
+// one E_UPDATE; outside it the expose clip covers everything.
 #pragma once
 
-#include "zeb/types.h"
-
-struct _WidgetRec;  // Xt's Widget
+#include "core/window/record.h"
 
 namespace zeb {
 
-// Hide reasons of the caret; each sets a bit of its own, and the caret is on screen when none
-// is set.
-constexpr int kCaretHiddenByScrolling = 1;  // the client area is being scrolled
-constexpr int kCaretHiddenForDrawing = 3;   // a primitive or text is being drawn
-constexpr int kCaretHiddenByFocus = 4;      // the window does not have the keyboard focus
+// A new region that covers everything a window can show, (0, 0) to (10000, 10000); the
+// caller destroys it.
+RegionRef zebki_region_create_huge();
 
-// The expose callback of a client drawing area; the client data is the window.
-void zebki_expose_callback(_WidgetRec* widget, void* window, void* call_data);
+// The expose callback of a client drawing area; the client data is the window. Gathers the
+// event's exposure, and those queued after it as attribute 13013 says, into one E_UPDATE.
+void zebki_expose_callback(WidgetRef widget, void* window, void* call_data);
 
-// Hides the caret of a top-level, child or dialog window for a reason, and shows it again
-// when the last reason goes.
-void zebki_caret_off(WINDOW win, int reason);
-void zebki_caret_on(WINDOW win, int reason);
+// Makes the region (which stays the caller's) the window's expose clip, dispatches E_UPDATE
+// with its bounding box inside the user clip, and resets the expose clip. The handler may
+// destroy the window; nothing of it is touched afterwards then.
+void send_update(WINDOW win, RegionRef region);
+
+// The window's regions as they are, owned by the window.
+RegionRef zebx_win_get_expose_clip(WINDOW win);
+RegionRef zebx_win_get_user_clip(WINDOW win);
 
 }  // namespace zeb

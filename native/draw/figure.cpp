@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "core/error/report.h"
+#include "native/draw/caret.h"
 #include "native/draw/exposure.h"
 #include "xm/app/startup.h"
 #include "xm/window/widget_query.h"

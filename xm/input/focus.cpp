@@ -8,7 +8,7 @@
 #include <Xm/Xm.h>
 
 #include "core/memory/module_context.h"
-#include "native/draw/exposure.h"
+#include "native/draw/caret.h"
 #include "native/event/queue.h"
 #include "xm/app/startup.h"
 #include "xm/input/records.h"

@@ -6,7 +6,7 @@
 
 #include "core/error/report.h"
 #include "core/memory/module_context.h"
-#include "native/draw/exposure.h"
+#include "native/draw/caret.h"
 #include "xm/input/focus.h"
 #include "xm/input/keys.h"
 #include "xm/input/records.h"

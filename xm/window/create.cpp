@@ -12,7 +12,7 @@
 #include "core/error/report.h"
 #include "core/memory/live.h"
 #include "native/cursor/cursor.h"
-#include "native/draw/caret.h"
+#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"

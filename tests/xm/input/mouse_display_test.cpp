@@ -103,7 +103,8 @@ TEST(MouseOnTheServer, ClickInADisabledChildReachesItsParent)
     const EVENT down = scene.of(parent, E_MOUSE_DOWN).at(0);
     EXPECT_EQ(down.v.mouse.where.v, 15);
     EXPECT_EQ(down.v.mouse.where.h, 27);
-    EXPECT_TRUE(scene.of(child).empty());
+    // The child repaints, but sees no button.
+    EXPECT_EQ(clicks(scene, child), "");
 }
 
 TEST(MouseOnTheServer, TrappedPointerReportsToTheTrapUntilReleased)
