@@ -14,6 +14,8 @@
 #include "zeb/attr.h"
 #include "zeb/dwin.h"
 #include "zeb/event.h"
+#include "zeb/font.h"
+#include "zeb/memory.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -28,12 +30,7 @@ struct Workload {
     const char* reference;      // the subject whose time sets the pace
     const char* reference_run;  // the argument of its program that measures the same work
     int width, height;          // of the client area
-    void (*draw)(WINDOW doc);   // timed in an E_UPDATE; none for start-up
-};
-
-// A new workload is a row here and, when it draws, one function above the table.
-constexpr Workload kWorkloads[] = {
-    {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
+    void (*draw)(WINDOW doc);   // runs in an E_UPDATE and times its work; none for start-up
 };
 
 struct Run {
@@ -47,6 +44,97 @@ struct Run {
 
 Run run;
 
+// Times the work as the reference programs time theirs and reports it under the workload's
+// name. What a workload sets up before calling it is not counted.
+template <typename Work>
+void timed(Work work)
+{
+    measure(run.display, run.workload->name, work);
+    run.measured = true;
+}
+
+constexpr CPEN kBlackPen{1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK};
+
+RECT square_at(Point p)
+{
+    return {static_cast<short>(p.y), static_cast<short>(p.x), static_cast<short>(p.y + kRectSize),
+            static_cast<short>(p.x + kRectSize)};
+}
+
+POINT point_at(Point p)
+{
+    return {static_cast<short>(p.y), static_cast<short>(p.x)};
+}
+
+// Filled squares with a black outline, cycling through `colours` fills. The brush changes
+// only when its colour does.
+void rectangles(WINDOW doc, int colours)
+{
+    CBRUSH brush{PATTERN_SOLID, colour(0)};
+    zebk_dwin_set_cpen(doc, &kBlackPen);
+    zebk_dwin_set_cbrush(doc, &brush);
+    timed([&] {
+        for (int i = 0; i < kShapes; ++i) {
+            if (colours > 1) {
+                brush.color = colour(i % colours);
+                zebk_dwin_set_cbrush(doc, &brush);
+            }
+            const RECT square = square_at(origin(i));
+            zebk_dwin_draw_rect(doc, &square);
+        }
+    });
+}
+
+void rects_16_colours(WINDOW doc)
+{
+    rectangles(doc, 16);
+}
+
+void rects_constant(WINDOW doc)
+{
+    rectangles(doc, 1);
+}
+
+void lines(WINDOW doc)
+{
+    zebk_dwin_set_cpen(doc, &kBlackPen);
+    timed([&] {
+        for (int i = 0; i < kShapes; ++i) {
+            zebk_dwin_draw_set_pos(doc, point_at(origin(i)));
+            zebk_dwin_draw_line(doc, point_at(line_end(i)));
+        }
+    });
+}
+
+// In the core font "fixed", as raw Xlib draws them. The first string loads the font, which
+// the reference program does before its timing too.
+void strings(WINDOW doc)
+{
+    FONT font = zebv_font_create();
+    char* fixed = zebk_font_XLFD_cvt("fixed");
+    if (font == nullptr || fixed == nullptr)
+        fail("cannot make the font");
+    zebv_font_set_native_desc(font, fixed);
+    zebv_mem_free(fixed);
+    zebk_dwin_set_font(doc, font);
+    zebv_font_destroy(font);
+    zebk_dwin_set_fore_color(doc, COLOR_BLACK);
+    zebk_dwin_draw_text(doc, 0, 20, kString, kStringLength);
+    timed([&] {
+        for (int i = 0; i < kStrings; ++i)
+            zebk_dwin_draw_text(doc, origin(i).x, origin(i).y, kString, kStringLength);
+    });
+}
+
+// A new workload is a row here and, when it draws, one function above the table.
+constexpr Workload kWorkloads[] = {
+    {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
+    {"rects-16-colours", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_16_colours},
+    {"rects-constant", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_constant},
+    {"lines", "xlib", "draw", kCanvasWidth, kCanvasHeight, lines},
+    {"strings", "xlib", "draw", kCanvasWidth, kCanvasHeight, strings},
+};
+
 long doc_handler(WINDOW doc, EVENT* event)
 {
     if (event->type != E_UPDATE)
@@ -54,8 +142,9 @@ long doc_handler(WINDOW doc, EVENT* event)
     run.painted = true;
     if (run.armed) {
         run.armed = false;
-        measure(run.display, run.workload->name, [doc] { run.workload->draw(doc); });
-        run.measured = true;
+        run.workload->draw(doc);
+        if (!run.measured)
+            fail("the workload timed nothing");
     }
     return 0;
 }
