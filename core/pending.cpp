@@ -6,6 +6,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include <Xm/PushB.h>
+
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
@@ -117,6 +119,34 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
 }
+
+ZEB_API long zebv_tx_get_attr(TXEDIT)
+{
+    return 0;
+}
+
+ZEB_API WINDOW zebk_win_get_ctl(WINDOW win, long id)
+{
+    if (!zeb::live::contains(win, zeb::live::Kind::window))
+        return nullptr;
+    for (zeb::WindowRecord* c = zeb::record(win)->control_list; c != nullptr; c = c->next) {
+        if (c->part.control.id == id)
+            return zeb::handle(c);
+    }
+    return nullptr;
+}
+
+ZEB_API void zebk_ctl_activate(WINDOW ctl)
+{
+    if (!zeb::live::contains(ctl, zeb::live::Kind::window) ||
+        zeb::record(ctl)->type != WC_PUSHBUTTON)
+        return;
+    XmPushButtonCallbackStruct press{};
+    press.reason = XmCR_ACTIVATE;
+    XtCallCallbacks(zeb::record(ctl)->main_widget, XmNactivateCallback, &press);
+}
+
+ZEB_API void zebk_ctl_set_default_border(WINDOW) {}
 
 ZEB_API COLOR zebv_dwin_mono_gray_color(WINDOW, COLOR color)
 {

@@ -23,6 +23,15 @@ ZEB_API MSG_ID zebv_ctl_check_flags(int type, long flags);
 /* The state of a check box or radio button. */
 ZEB_API BOOLEAN zebk_ctl_is_checked(WINDOW ctl);
 
+/* The first control of the window, newest first, whose id is id; NULL when there is none.
+   The window must be a valid top-level or child window or dialog. */
+ZEB_API WINDOW zebk_win_get_ctl(WINDOW win, long id);
+/* Presses a push button as a click does, its E_CONTROL queued for the parent; other
+   controls are left alone. */
+ZEB_API void zebk_ctl_activate(WINDOW ctl);
+/* Makes the push button its container's default button; other controls are left alone. */
+ZEB_API void zebk_ctl_set_default_border(WINDOW ctl);
+
 ZEB_END_DECLS
 
 #endif
