@@ -50,12 +50,12 @@ typedef struct NAV_DEFAULT_FOCUS {
     BOOLEAN follow; /* nonzero: the default border moves to it, or back to the default button */
 } NAV_DEFAULT_FOCUS;
 
-/* Creates the navigation object of the window with the windows of the list as its items,
-   in order; the list stays the caller's. The items are the window's controls (not group
-   boxes, static texts or icons alone: those cannot take the focus and are passed over) and
-   child windows. NULL after 0x01640001 when the window has a navigation already, after
-   0x01230001 when a window of the list cannot be an item, and after 0x01520001 when the
-   object cannot be made. */
+/* Creates the navigation object of the window with the windows of the list (as their data)
+   as its items, in order; the list stays the caller's. Items are controls, text edits and
+   child windows without a border or plain; those that cannot take the focus are passed
+   over. Control 1 of the window, when a push button, takes the focus. NULL after 0x01640001
+   when the window has a navigation already, and after 0x01520001 when the object cannot be
+   made, as when a window of the list cannot be an item (0x01230001 first). */
 ZEB_API QEL zebv_nav_create(WINDOW win, SLIST wins);
 /* Destroys a navigation object; NULL is ignored. A child window gets its link to the
    parent's navigation back. */
