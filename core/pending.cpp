@@ -6,6 +6,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include <Xm/PushB.h>
+
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
@@ -147,6 +149,11 @@ ZEB_API void zebk_html_forward(WINDOW) {}
 ZEB_API void zebk_html_home(WINDOW) {}
 ZEB_API void zebk_html_search(WINDOW) {}
 ZEB_API void zebk_html_stop(WINDOW) {}
+
+ZEB_API long zebv_tx_get_attr(TXEDIT)
+{
+    return 0;
+}
 
 }  // extern "C"
 
