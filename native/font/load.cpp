@@ -1,7 +1,6 @@
 // Loading a font's X font into the font cache and the drawing context of its window's
 // screen, and the metrics and text widths of the loaded font.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
