@@ -6,15 +6,20 @@
 #include <cstring>
 #include <cwchar>
 
+#include <Xm/PushB.h>
+
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
+#include "native/draw/caret.h"
+#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
+#include "native/image/draw.h"
 #include "native/menu/menubar.h"
 #include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
@@ -26,6 +31,7 @@
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
 #include "print/driver.h"
+#include "print/figures.h"
 #include "print/fonts.h"
 #include "print/spool.h"
 #include "print/tools.h"
@@ -60,6 +66,7 @@
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
 #include "zeb/html.h"
+#include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
@@ -100,8 +107,6 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
     return FALSE;
 }
 
-ZEB_API void zebk_dwin_draw_rect(WINDOW, const RECT*) {}
-
 ZEB_API BOOLEAN zebk_html_set_url(WINDOW, const char*)
 {
     return FALSE;
@@ -125,6 +130,11 @@ ZEB_API void zebk_html_forward(WINDOW) {}
 ZEB_API void zebk_html_home(WINDOW) {}
 ZEB_API void zebk_html_search(WINDOW) {}
 ZEB_API void zebk_html_stop(WINDOW) {}
+
+ZEB_API long zebv_tx_get_attr(TXEDIT)
+{
+    return 0;
+}
 
 }  // extern "C"
 
@@ -263,6 +273,47 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 }
 
 void zebxi_html_redisplay(WINDOW) {}
+
+BOOLEAN zebki_pict_open(WINDOW, const RECT*)
+{
+    return FALSE;
+}
+
+BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
+{
+    return FALSE;
+}
+
+PICTURE zebki_pict_close(WINDOW)
+{
+    return nullptr;
+}
+
+void zebki_icon_draw(WINDOW, int, int, int) {}
+
+void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
+
+void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
+
+void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
+
+void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
+
+void zebvi_pr_draw_line(PrintWindow*, POINT) {}
+
+void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
+
+void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
+
+void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
+
+void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
+
+void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
+
+void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
+
+void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
 
 WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
 {

@@ -13,6 +13,7 @@
 #include "xm/control/create.h"
 #include "xm/control/from_uid.h"
 #include "xm/dialog/compound_string.h"
+#include "xm/resource/quiet_mrm.h"
 #include "xm/resource/uid.h"
 
 namespace {
@@ -39,6 +40,8 @@ Pixmap fetch_icon(int icon_id, Widget colors_of)
     const char* name = zeb::zebxi_res_rid_str(icon_id, zeb::kIconName);
     const Pixel foreground = xt::get(colors_of, xt::foreground);
     const Pixel background = xt::get(colors_of, xt::background);
+    // A missing icon is the toolkit's own fatal message, not Mrm's warning.
+    const zeb::MutedWarnings quiet(XtDisplay(colors_of));
     if (zeb_hier == nullptr ||
         MrmFetchIconLiteral(zeb_hier, const_cast<String>(name), XtScreen(colors_of),
                             XtDisplay(colors_of), foreground, background, &pixmap) != MrmSUCCESS)

@@ -292,6 +292,23 @@ TEST(Controls, TheNewestOfARepeatedIdIsFound)
     EXPECT_EQ(zebk_win_get_ctl(win, 31), nullptr);
 }
 
+TEST(Controls, AnIconMissingFromTheUidFileIsFatal)
+{
+    auto toolkit = start();
+    WINDOW win = shown_document("Icons");
+    win_def def{};
+    def.type = WC_ICON;
+    def.rect = RECT{10, 10, 50, 50};
+    def.u.ctl.id = 70;
+    def.u.ctl.icon_id = 999;
+    const zeb::test::ErrorCapture errors;
+    EXPECT_EQ(zebk_ctl_create_def(&def, win, nullptr), nullptr);
+    ASSERT_EQ(errors.seen().size(), 1U);
+    EXPECT_EQ(errors.seen()[0].severity, SEV_FATAL);
+    def.u.ctl.icon_id = 700;
+    EXPECT_NE(zebk_ctl_create_def(&def, win, nullptr), nullptr);
+}
+
 TEST(RadioGroup, ARunSharesOneFormUntilItIsClosed)
 {
     auto toolkit = start();
