@@ -12,10 +12,12 @@
 #include "bench.h"
 #include "zeb/app.h"
 #include "zeb/attr.h"
+#include "zeb/ctl.h"
 #include "zeb/dwin.h"
 #include "zeb/event.h"
 #include "zeb/font.h"
 #include "zeb/memory.h"
+#include "zeb/slist.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -31,6 +33,7 @@ struct Workload {
     const char* reference_run;  // the argument of its program that measures the same work
     int width, height;          // of the client area
     void (*draw)(WINDOW doc);   // runs in an E_UPDATE and times its work; none for start-up
+    bool in_update = true;      // false: runs once the window is painted, handling events
 };
 
 struct Run {
@@ -126,6 +129,56 @@ void strings(WINDOW doc)
     });
 }
 
+// Handles events until the server has nothing more to say, as the reference programs do
+// inside their timing of widget work. Not from inside an E_UPDATE.
+void settle()
+{
+    for (;;) {
+        XSync(run.display, False);
+        if (XPending(run.display) == 0)
+            return;
+        zebk_app_process_pending_events();
+    }
+}
+
+// A list box over the whole client area, shown before the timing starts.
+WINDOW list_box(WINDOW doc)
+{
+    const RECT whole{0, 0, kWindowHeight, kWindowWidth};
+    WINDOW list = zebk_ctl_create(WC_LBOX, &whole, "", doc, 0, nullptr, 1);
+    if (list == nullptr)
+        fail("cannot create the list box");
+    settle();
+    return list;
+}
+
+void list_append(WINDOW doc)
+{
+    WINDOW list = list_box(doc);
+    timed([&] {
+        for (int i = 0; i < kListItems; ++i)
+            zebv_list_add(list, -1, item_label(i).c_str());
+        settle();
+    });
+}
+
+void list_append_batch(WINDOW doc)
+{
+    WINDOW list = list_box(doc);
+    timed([&] {
+        SLIST items = zebv_slist_create();
+        if (items == nullptr)
+            fail("cannot make the string list");
+        for (int i = 0; i < kListItems; ++i)
+            zebv_slist_add_at_pos(items, -1, item_label(i).c_str(), i);
+        zebv_list_add(list, -1, reinterpret_cast<const char*>(items));
+        zebv_slist_destroy(items);
+        settle();
+    });
+    if (zebk_list_count_all(list) != kListItems)
+        fail("the list lost items");
+}
+
 // A new workload is a row here and, when it draws, one function above the table.
 constexpr Workload kWorkloads[] = {
     {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
@@ -133,6 +186,8 @@ constexpr Workload kWorkloads[] = {
     {"rects-constant", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_constant},
     {"lines", "xlib", "draw", kCanvasWidth, kCanvasHeight, lines},
     {"strings", "xlib", "draw", kCanvasWidth, kCanvasHeight, strings},
+    {"list-append", "motif", "list", kWindowWidth, kWindowHeight, list_append, false},
+    {"list-append-batch", "motif", "list", kWindowWidth, kWindowHeight, list_append_batch, false},
 };
 
 long doc_handler(WINDOW doc, EVENT* event)
@@ -178,6 +233,8 @@ long task_handler(WINDOW task, EVENT* event)
     settle_until(run.painted);
     if (w.draw == nullptr) {
         report_start(run.display);
+    } else if (!w.in_update) {
+        w.draw(run.doc);
     } else {
         // Drawing starts from a full repaint, so that no partial exposure clips it.
         run.armed = true;
