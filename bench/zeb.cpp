@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include <X11/Xatom.h>
 
 #include "bench.h"
 #include "zeb/app.h"
@@ -109,12 +112,33 @@ void lines(WINDOW doc)
     });
 }
 
+// The full name of the core font "fixed": a native descriptor holds a font name with its
+// fields, which an alias lacks.
+std::string fixed_font_name()
+{
+    XFontStruct* fixed = XLoadQueryFont(run.display, "fixed");
+    if (fixed == nullptr)
+        fail("the server has no font \"fixed\"");
+    unsigned long atom = 0;
+    std::string name;
+    if (XGetFontProperty(fixed, XA_FONT, &atom) != 0) {
+        if (char* full = XGetAtomName(run.display, atom)) {
+            name = full;
+            XFree(full);
+        }
+    }
+    XFreeFont(run.display, fixed);
+    if (name.empty())
+        fail("the font \"fixed\" has no full name");
+    return name;
+}
+
 // In the core font "fixed", as raw Xlib draws them. The first string loads the font, which
 // the reference program does before its timing too.
 void strings(WINDOW doc)
 {
     FONT font = zebv_font_create();
-    char* fixed = zebk_font_XLFD_cvt("fixed");
+    char* fixed = zebk_font_XLFD_cvt(fixed_font_name().c_str());
     if (font == nullptr || fixed == nullptr)
         fail("cannot make the font");
     zebv_font_set_native_desc(font, fixed);
