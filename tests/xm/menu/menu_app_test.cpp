@@ -277,16 +277,20 @@ protected:
     }
 
     // Motif takes a menu button press only without modifiers; the modifier held when the
-    // button comes up is the one the command carries.
-    void click_holding(At at, unsigned long keysym)
+    // button comes up is the one the command carries. The key stays down until the command
+    // has come: while Motif's grab has the pointer frozen the server holds the release back,
+    // and gives it the modifiers of the moment it lets it through.
+    bool click_holding(At at, unsigned long keysym, const std::string& command)
     {
         zeb::test::move_pointer(x(), 0, at.x, at.y);
         const KeyCode code = XKeysymToKeycode(x(), keysym);
         zeb::test::press_button(x(), 1, true);
         XTestFakeKeyEvent(x(), code, True, CurrentTime);
         zeb::test::press_button(x(), 1, false);
+        const bool heard = app.expect(command);
         XTestFakeKeyEvent(x(), code, False, CurrentTime);
         XSync(x(), False);
+        return heard;
     }
 
     zeb::test::XServer server;
@@ -303,8 +307,7 @@ TEST_F(MenuApp, ClickingAnItemSendsItsCommandWithTheModifiersHeldAndADisabledIte
     EXPECT_TRUE(app.expect("command 101 0 0")) << app.errors();
 
     items = post_file_menu();
-    click_holding(items[kOpen], XK_Shift_L);
-    EXPECT_TRUE(app.expect("command 101 1 0"));
+    EXPECT_TRUE(click_holding(items[kOpen], XK_Shift_L, "command 101 1 0"));
 
     // Control comes with the key that chooses the item under the pointer.
     items = post_file_menu();
