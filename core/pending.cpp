@@ -71,6 +71,7 @@
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
 #include "zeb/palette.h"
+#include "zeb/pixmap.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
@@ -153,6 +154,20 @@ ZEB_API void zebk_html_stop(WINDOW) {}
 ZEB_API long zebv_tx_get_attr(TXEDIT)
 {
     return 0;
+}
+
+ZEB_API void* zebk_pict_lock(PICTURE, long* size)
+{
+    if (size != nullptr)
+        *size = 0;
+    return nullptr;
+}
+
+ZEB_API void zebk_pict_unlock(PICTURE) {}
+
+ZEB_API BOOLEAN zebk_pict_is_valid(PICTURE)
+{
+    return FALSE;
 }
 
 }  // extern "C"
