@@ -18,6 +18,11 @@ struct Way {
     const char* selection;  // the one xclip uses to reach it
 };
 
+void PrintTo(const Way& way, std::ostream* out)
+{
+    *out << "mode " << way.mode;
+}
+
 class XclipText : public testing::TestWithParam<Way> {};
 
 TEST_P(XclipText, GoesToXclipAndComesBack)
