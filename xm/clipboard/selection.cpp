@@ -9,6 +9,7 @@
 #include "core/memory/module_context.h"
 #include "native/event/main_loop.h"
 #include "xm/clipboard/motif_clipboard.h"
+#include "zeb/memory.h"
 
 namespace zeb::selection {
 namespace {
@@ -19,7 +20,10 @@ constexpr auto kReplyDeadline = std::chrono::seconds(5);
 void term_state(State& s)
 {
     clear_all(s);
-    Vector<Item>().swap(s.items);
+    zebv_mem_free(s.items);
+    s.items = nullptr;
+    s.count = 0;
+    s.capacity = 0;
 }
 
 constinit ModuleContext<State, nullptr, term_state> selection_state;
@@ -113,15 +117,20 @@ bool initialised()
 
 Item* item_for(State& s, Atom target)
 {
-    for (Item& item : s.items) {
+    for (Item& item : items(s)) {
         if (item.target == target)
             return &item;
     }
-    const bool appended = try_grow([&] {
-        s.items.push_back(Item{target, 0, nullptr, 8, nullptr});
-    });
-    ZEB_REQUIRE(appended, 0x0034EA71, nullptr);
-    return &s.items.back();
+    if (s.count == s.capacity) {
+        const std::size_t capacity = s.capacity == 0 ? 8 : s.capacity * 2;
+        void* grown =
+            zebv_mem_realloc(s.items, static_cast<unsigned long>(capacity * sizeof(Item)));
+        ZEB_REQUIRE(grown != nullptr, 0x0034EA71, nullptr);
+        s.items = static_cast<Item*>(grown);
+        s.capacity = capacity;
+    }
+    s.items[s.count] = Item{target, 0, nullptr, 8, nullptr};
+    return &s.items[s.count++];
 }
 
 void clear(Item& item)
@@ -135,7 +144,7 @@ void clear(Item& item)
 
 void clear_all(State& s)
 {
-    for (Item& item : s.items)
+    for (Item& item : items(s))
         clear(item);
 }
 

@@ -2,9 +2,10 @@
 // and its requests to another owner.
 #pragma once
 
-#include <X11/Xlib.h>
+#include <cstddef>
+#include <span>
 
-#include "core/memory/allocator.h"
+#include <X11/Xlib.h>
 
 namespace zeb::selection {
 
@@ -35,7 +36,10 @@ constexpr unsigned short kStateMagic = 0xABBE;
 struct State {
     unsigned short magic;  // kStateMagic once initialised
     Atoms atoms;
-    Vector<Item> items;
+    // A plain array, so that nothing of it is destroyed behind the toolkit's back at exit.
+    Item* items;
+    std::size_t count;
+    std::size_t capacity;
     bool owned;     // set at a claim, cleared when a SelectionClear is routed here
     Time owned_at;  // the time of the claim; CurrentTime (0) when unknown
     Display* display;
@@ -50,6 +54,12 @@ bool initialised();
 // The item of the target, appended when this is the first use of the target; NULL after a
 // fatal report when memory runs out.
 Item* item_for(State& s, Atom target);
+// The items in the order their targets were first used.
+inline std::span<Item> items(const State& s)
+{
+    return {s.items, s.count};
+}
+
 // Frees the item's data; the item stays.
 void clear(Item& item);
 void clear_all(State& s);

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include "core/error/report.h"
+#include "core/memory/allocator.h"
 #include "core/memory/module_context.h"
 #include "xm/clipboard/selection.h"
 #include "xm/clipboard/window_error_trap.h"
@@ -40,12 +41,12 @@ struct Property {
 bool fill_targets(const State& s, zeb::Vector<long>& targets)
 {
     targets.clear();
-    const bool grown = zeb::try_grow([&] { targets.reserve(s.items.size() + 4); });
+    const bool grown = zeb::try_grow([&] { targets.reserve(s.count + 4); });
     if (!grown)
         return false;
     for (Atom standard : {s.atoms.targets, s.atoms.multiple, s.atoms.timestamp, s.atoms.length})
         targets.push_back(static_cast<long>(standard));
-    for (const Item& item : s.items)
+    for (const Item& item : zeb::selection::items(s))
         targets.push_back(static_cast<long>(item.target));
     return true;
 }
@@ -60,7 +61,7 @@ Property answer_for(const State& s, Atom target)
     }
     if (target == s.atoms.length) {
         a.length = 0;
-        for (const Item& item : s.items)
+        for (const Item& item : zeb::selection::items(s))
             a.length = std::max(a.length, item.length);
         return {&a.length, 32, 1};
     }
@@ -68,7 +69,7 @@ Property answer_for(const State& s, Atom target)
         a.timestamp = static_cast<long>(s.owned_at);
         return {&a.timestamp, 32, 1};
     }
-    for (const Item& item : s.items) {
+    for (const Item& item : zeb::selection::items(s)) {
         if (item.target == target && item.data != nullptr) {
             const long items = item.length * 8 / item.format;
             if (items > 0x7fffffff)

@@ -205,3 +205,9 @@ Peer::~Peer()
 }
 
 }  // namespace zeb::test
+
+// Motif's clipboard keeps what it converts for another client's request, in memory from Xt.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:XtMalloc\nleak:XtCalloc\nleak:XtRealloc\n";
+}

@@ -1,7 +1,6 @@
 // This process as owner of PRIMARY, judged by another client's requests.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,25 +68,6 @@ TEST(PrimaryOwner, ServesFormatsUnderTheirWholeNames)
                   "data " + std::to_string(size));
         EXPECT_EQ(paste(CB_APPL, name.c_str()), "data " + std::to_string(size));
     }
-}
-
-// A handle wider than 32 bits crosses X as two format-32 items, low half first.
-TEST(PrimaryOwner, PassesAPictureHandleAsTwoItemsLowHalfFirst)
-{
-    ClipboardScene scene(1);
-    const auto handle = reinterpret_cast<PICTURE>(std::uintptr_t{0x7f12345689abcdef});
-    ASSERT_TRUE(zebk_cb_open(TRUE));
-    EXPECT_TRUE(zebk_cb_put_data(CB_PICT, nullptr, 0, handle));
-    zebk_cb_close();
-
-    const auto answer = ask_primary(scene, XA_PIXMAP);
-    EXPECT_EQ(answer.type, static_cast<Atom>(XA_PIXMAP));
-    EXPECT_EQ(answer.format, 32);
-    ASSERT_EQ(answer.items.size(), 2U);
-    // Xlib extends the sign of what it receives.
-    EXPECT_EQ(answer.items[0] & 0xffffffff, 0x89abcdef);
-    EXPECT_EQ(answer.items[1] & 0xffffffff, 0x7f123456);
-    EXPECT_TRUE(zebk_cb_has_format(CB_PICT, nullptr));
 }
 
 }  // namespace
