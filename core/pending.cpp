@@ -15,8 +15,8 @@
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
+#include "native/image/draw.h"
 #include "native/menu/menubar.h"
-#include "native/palette/color_pixel.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/pixmap/pixmap.h"
@@ -25,6 +25,7 @@
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
 #include "print/driver.h"
+#include "print/figures.h"
 #include "print/fonts.h"
 #include "print/spool.h"
 #include "print/tools.h"
@@ -109,8 +110,6 @@ ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
 }
 
 ZEB_API void zebk_ctl_set_font(WINDOW, FONT) {}
-
-ZEB_API void zebk_dwin_draw_rect(WINDOW, const RECT*) {}
 
 ZEB_API int zebk_list_count_all(WINDOW)
 {
@@ -278,6 +277,37 @@ void zebvi_pr_set_draw_ctools(PrintWindow*, const CTOOLS*) {}
 void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
 
 void zebvi_pr_move_to(PrintWindow*, POINT) {}
+
+void zebvi_pr_draw_line(PrintWindow*, POINT) {}
+void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
+void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
+void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
+void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
+void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
+void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
+void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
+void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
+void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
+
+void zebki_icon_draw(WINDOW, int, int, int) {}
+void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
+
+BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
+{
+    return FALSE;
+}
+
+BOOLEAN zebki_pict_open(WINDOW, const RECT*)
+{
+    return FALSE;
+}
+
+PICTURE zebki_pict_close(WINDOW)
+{
+    return nullptr;
+}
+
+void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
 
 void zebvi_pr_set_clip(PrintWindow*, const RECT*) {}
 

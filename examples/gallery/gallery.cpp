@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "drawing.h"
 #include "zeb/app.h"
 #include "zeb/event.h"
 #include "zeb/win.h"
@@ -43,6 +44,7 @@ struct Section {
 
 constexpr Section kSections[] = {
     {"windows", windows_section},
+    {"drawing", drawing_section},
 };
 
 long gallery_handler(WINDOW win, EVENT* event);
@@ -59,7 +61,7 @@ void command(short tag)
 
 WINDOW open_gallery_window(WINDOW parent, const char* title)
 {
-    const RECT where{40, 40, 440, 640};
+    const RECT where{40, 40, 600, 940};
     return zebk_win_create(W_DOC, &where, title, kMenuBar, parent,
                            WIN_FLAG_CLOSE | WIN_FLAG_RESIZE | WIN_FLAG_ICONIZABLE,
                            kGalleryEvents | EVENT_MASK_BIT(E_CREATE), gallery_handler, nullptr);

@@ -38,11 +38,58 @@ ZEB_API FONT zebk_dwin_get_font(WINDOW win, BOOLEAN copy);
 /* Moves the pen of a pixmap or visible window; a hidden window's pen stays. */
 ZEB_API void zebk_dwin_draw_set_pos(WINDOW win, POINT pos);
 
-/* Figures and text */
+/* Figures and text
+ *
+ * Coordinates are the window's client coordinates. A RECT covers [left, right) by [top,
+ * bottom); outlines run around the box from (left, top) to (right - 1, bottom - 1). Figures are
+ * outlined with the pen unless it is PATTERN_HOLLOW and filled with the brush when it is solid
+ * or hatched. Each applies to top-level, child, pixmap and print windows; a hidden window draws
+ * nothing, and a print window hands the call to the printer. A window that is not live, or of
+ * another kind, and a NULL argument are fatal internal assertions. */
 
-/* Draws the rectangle with the window's pen and fills it with its brush; right and bottom
-   both 0x7FFF reach the client area's edges. */
+/* A line from the pen position to the point, which becomes the pen position; a hollow pen
+   draws nothing but moves the pen. The second form puts arrowheads at either end. */
+ZEB_API void zebk_dwin_draw_line(WINDOW win, POINT to);
+ZEB_API void zebk_dwin_draw_aline(WINDOW win, POINT to, BOOLEAN arrow_at_start,
+                                  BOOLEAN arrow_at_end);
+/* A rectangle; right and bottom both 0x7FFF reach to the edge of the client area. */
 ZEB_API void zebk_dwin_draw_rect(WINDOW win, const RECT* rect);
+/* A rectangle with corners of ovals of the width and height, each at most the rectangle's;
+   corners below 2 pixels give a plain rectangle. */
+ZEB_API void zebk_dwin_draw_roundrect(WINDOW win, const RECT* rect, int oval_width,
+                                      int oval_height);
+/* The oval inscribed in the rectangle. */
+ZEB_API void zebk_dwin_draw_oval(WINDOW win, const RECT* rect);
+/* A wedge, or the arc alone, of the oval in the rectangle, counter-clockwise from the ray
+   toward the start point to the ray toward the stop point. */
+ZEB_API void zebk_dwin_draw_pie(WINDOW win, const RECT* rect, int start_x, int start_y, int stop_x,
+                                int stop_y);
+ZEB_API void zebk_dwin_draw_arc(WINDOW win, const RECT* rect, int start_x, int start_y, int stop_x,
+                                int stop_y);
+/* An open path through the points, and a closed one, filled; the points are only read. */
+ZEB_API void zebk_dwin_draw_polyline(WINDOW win, const POINT* points, int count);
+ZEB_API void zebk_dwin_draw_polygon(WINDOW win, const POINT* points, int count);
+/* Text with its baseline at y, in the window's font, fore and back colours and draw mode;
+   count is in characters (bytes in single-byte mode), -1 for the whole text. zebk_text_draw
+   takes top-level, child and pixmap windows only. */
+ZEB_API void zebk_dwin_draw_text(WINDOW win, int x, int y, const char* text, long count);
+ZEB_API void zebk_text_draw(WINDOW win, int x, int y, const char* text, long count);
+/* The width in pixels of the text in the window's font. */
+ZEB_API int zebk_dwin_get_text_width(WINDOW win, const char* text, long count);
+
+/* Icons, images, pixmap windows and pictures, drawn by their own modules. */
+ZEB_API void zebk_dwin_draw_icon(WINDOW win, int x, int y, int icon_id);
+ZEB_API void zebk_dwin_draw_image(WINDOW win, IMAGE image, const RECT* destination,
+                                  const RECT* source);
+/* Copies the source part of the pixmap window scaled into the destination rectangle. */
+ZEB_API void zebk_dwin_draw_pmap(WINDOW win, WINDOW pixmap, const RECT* destination,
+                                 const RECT* source);
+/* Records the window's drawing into a picture of the rectangle until it is closed; FALSE when
+   the picture cannot be made. zebk_dwin_close_pict answers the picture, which the caller
+   destroys. */
+ZEB_API BOOLEAN zebk_dwin_open_pict(WINDOW win, const RECT* rect);
+ZEB_API PICTURE zebk_dwin_close_pict(WINDOW win);
+ZEB_API void zebk_dwin_draw_pict(WINDOW win, PICTURE picture, const RECT* destination);
 
 /* Exposure and clip
  *

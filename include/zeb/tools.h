@@ -31,6 +31,8 @@ typedef enum DRAW_MODE {
 } DRAW_MODE;
 
 #define PEN_STYLE_SOLID 0
+#define PEN_STYLE_DOTTED 1
+#define PEN_STYLE_DASHED 2
 
 typedef struct CPEN {
     short width;

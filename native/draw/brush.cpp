@@ -4,26 +4,19 @@
 
 #include "core/error/report.h"
 #include "native/draw/draw_state.h"
+#include "native/draw/figure.h"
 #include "native/draw/one_bit.h"
 #include "xm/app/startup.h"
-#include "xm/window/widget_query.h"
 #include "zeb/app.h"
 
 namespace zeb {
 namespace {
 
-// Where the window's figures go: its pixmap, the picture being recorded, or the X window of
-// its client area; the root window of the current screen while it has none of these, since a
-// tile only has to be made on the right screen.
+// A tile only has to be made on the right screen: the root window stands in for a window that
+// has no drawable yet.
 Drawable tile_drawable(const WindowRecord& w)
 {
-    XResourceId drawable = 0;
-    if (kind_proper(w) == WK_PIXMAP)
-        drawable = w.pixmap;
-    else if (w.drawable_override != 0)
-        drawable = w.drawable_override;
-    else
-        drawable = widget_window(w.client_widget);
+    const XResourceId drawable = window_drawable(w);
     return drawable != 0 ? drawable : RootWindow(zeb_display, zeb_screen);
 }
 

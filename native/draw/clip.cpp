@@ -13,13 +13,13 @@ void zebki_dwin_clip(WINDOW win)
     WindowRecord* w = live_window(win);
     if (w == nullptr || kind_proper(*w) == WK_PRINT)
         return;
-    DrawState& state = draw_state();
-    if (win == state.last_win && w->clip_dirty == 0)
-        return;
     GcRef gc = zebki_dwin_get_draw_gc(win);
     if (gc == nullptr)
         return;
-    state.last_win = win;
+    ContextCache& cache = context_cache();
+    if (win == cache.last_win && w->clip_dirty == 0)
+        return;
+    cache.last_win = win;
     Region both = w->expose_clip != nullptr && w->user_clip != nullptr ? XCreateRegion() : nullptr;
     if (both != nullptr) {
         XIntersectRegion(w->user_clip, w->expose_clip, both);

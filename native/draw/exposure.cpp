@@ -176,9 +176,9 @@ void send_update(WINDOW win, RegionRef region)
     zebki_caret_off(win, kCaretHiddenForUpdate);
     zebk_win_dispatch_event(win, &event);
     // The handler may have destroyed the window, its regions and caret with it.
-    w = live_window(win);
-    if (w == nullptr)
+    if (!survived(win))
         return;
+    w = live_window(win);
     zebki_caret_on(win, kCaretHiddenForUpdate);
     replace_expose_clip(*w, zebki_region_create_huge());
 }

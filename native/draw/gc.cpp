@@ -70,9 +70,7 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy)
     *copy = XCreateGC(zeb_display, root, kMask, &values);
     ZEB_REQUIRE(*copy != nullptr, 0x0034A015);
 
-    DrawState& state = draw_state();
-    state.gc_function = GXcopy;
-    reset_pixel_caches(state, values.foreground, values.background);
+    reset_context_cache(screen, values.foreground, values.background);
 }
 
 GcRef zebki_dwin_get_draw_gc(WINDOW win)

@@ -63,17 +63,13 @@ void zebki_dwin_tile_brush(WINDOW win);
 void zebki_dwin_mode(WINDOW win);
 void zebki_dwin_clip(WINDOW win);
 
-// The pixel of a colour as foreground or background, converted only when the colour differs
-// from the one converted last.
+// The pixel of a colour in the palette (NULL: the default one) as foreground or background,
+// converted only when the colour differs from the one the current screen's context converted
+// last.
 unsigned long zebki_dwin_fg_pixel(PALETTE palette, COLOR color);
 unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color);
 
-// The pen position that lines start from, shared by all screen windows.
+// The pen position that lines start from, one for all screen windows.
 POINT& current_point();
-
-// The pixels of colours in the palette (NULL: the default one), through the caches of the
-// drawing context: the foreground and the background.
-unsigned long zebki_dwin_fg_pixel(PALETTE palette, COLOR color);
-unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color);
 
 }  // namespace zeb

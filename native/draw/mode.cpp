@@ -19,12 +19,12 @@ void zebki_dwin_mode(WINDOW win)
     GcRef gc = w != nullptr ? zebki_dwin_get_draw_gc(win) : nullptr;
     if (gc == nullptr)
         return;
-    DrawState& state = draw_state();
+    ContextCache& cache = context_cache();
     const int function = x_function(w->tools.mode);
-    if (function == state.gc_function)
+    if (function == cache.function)
         return;
     XSetFunction(zeb_display, gc, function);
-    state.gc_function = function;
+    cache.function = function;
 }
 
 }  // namespace zeb

@@ -115,9 +115,14 @@ void zebki_dwin_pen(WINDOW win)
         pv.mask |= GCBackground;
     }
 
+    // Xlib sends only the values that changed, but every XSetDashes is a request of its own
+    // that keeps the lines around it from being merged into one.
     XChangeGC(zeb_display, gc, pv.mask, &pv.values);
-    if (!pv.dashes.empty())
+    ContextCache& cache = context_cache();
+    if (!pv.dashes.empty() && pv.dashes.data() != cache.dashes) {
         XSetDashes(zeb_display, gc, 0, pv.dashes.data(), static_cast<int>(pv.dashes.size()));
+        cache.dashes = pv.dashes.data();
+    }
 }
 
 }  // namespace zeb

@@ -164,7 +164,7 @@ ZEB_API void zebk_dwin_scroll_rect(WINDOW win, const RECT* rect, int dh, int dv)
 
     zebk_dwin_update(win);
     // An E_UPDATE handler may have destroyed the window.
-    if (live_window(win) != nullptr)
+    if (survived(win))
         zebki_caret_on(win, kCaretHiddenForScrolling);
 }
 

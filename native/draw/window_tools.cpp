@@ -33,17 +33,17 @@ void zebki_dwin_tools_init(WINDOW win)
     WindowRecord* w = live_window(win);
     if (w == nullptr)
         return;
-    DrawState& state = draw_state();
     // A new window may have the address of one destroyed since; its clip was never set.
-    if (state.last_win == win)
-        state.last_win = nullptr;
+    forget_clip_of(win);
+    w->clip_dirty = 1;
     if (GcRef gc = zebki_dwin_get_draw_gc(win)) {
-        reset_pixel_caches(state, BlackPixel(zeb_display, zeb_screen),
+        ContextCache& cache = context_cache();
+        reset_pixel_caches(cache, BlackPixel(zeb_display, zeb_screen),
                            WhitePixel(zeb_display, zeb_screen));
-        state.xor_.color = kNoColor;
+        cache.xor_.color = kNoColor;
         XGCValues values{};
-        values.foreground = state.fore.pixel;
-        values.background = state.back.pixel;
+        values.foreground = cache.fore.pixel;
+        values.background = cache.back.pixel;
         XChangeGC(zeb_display, gc, GCForeground | GCBackground, &values);
     }
     zebv_app_get_default_ctools(&w->tools);

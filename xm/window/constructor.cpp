@@ -209,6 +209,8 @@ WINDOW zebxi_new_empty_window(int type, WINDOW parent)
     w->head.parent = kind == WK_PRINT || kind == WK_SCREEN ? nullptr : parent;
     w->type = type;
     w->side_block = side;
+    // The record may have the address of a window drawn last: its clip must be loaded anew.
+    w->clip_dirty = 1;
 
     w->screen = screen_for(*w, parent);
     zebxi_set_screen_from_handle(w->screen);

@@ -213,7 +213,7 @@ TEST_P(DrawStateTest, EachDrawModeSetsTheXFunctionOfItsRow)
         zebk_dwin_set_draw_mode(win, c.mode);
         zeb::zebki_dwin_mode(win);
         EXPECT_EQ(context(GCFunction).function, c.function);
-        EXPECT_EQ(zeb::draw_state().gc_function, c.function);
+        EXPECT_EQ(zeb::context_cache().function, c.function);
     }
 }
 
@@ -455,7 +455,7 @@ TEST_P(DrawStateTest, ToolsInitialisationPutsTheContextBackToBlackOnWhite)
     EXPECT_EQ(values.foreground, black());
     EXPECT_EQ(values.background, white());
     EXPECT_EQ(record(fresh)->tools.mode, DRAW_MODE_COPY);
-    EXPECT_EQ(zeb::draw_state().xor_.color, zeb::kNoColor);
+    EXPECT_EQ(zeb::context_cache().xor_.color, zeb::kNoColor);
     // Black is known without asking the palette again.
     EXPECT_EQ(zeb::zebki_dwin_fg_pixel(nullptr, 0), black());
     EXPECT_EQ(zeb::zebki_dwin_bg_pixel(nullptr, 0xFFFFFF), white());

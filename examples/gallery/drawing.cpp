@@ -1,0 +1,206 @@
+#include "drawing.h"
+
+#include <iterator>
+
+#include "zeb/dwin.h"
+#include "zeb/event.h"
+#include "zeb/font.h"
+#include "zeb/win.h"
+#include "zeb/window.h"
+
+namespace {
+
+constexpr short kPanelWidth = 560;
+constexpr short kPanelHeight = 520;
+constexpr short kCell = 60;  // the width of one sample
+
+RECT rect(int left, int top, int right, int bottom)
+{
+    return RECT{static_cast<short>(top), static_cast<short>(left), static_cast<short>(bottom),
+                static_cast<short>(right)};
+}
+
+POINT point(int x, int y)
+{
+    return POINT{static_cast<short>(y), static_cast<short>(x)};
+}
+
+void pen(WINDOW win, short width, int pattern, int style, COLOR color)
+{
+    const CPEN p{width, pattern, style, color};
+    zebk_dwin_set_cpen(win, &p);
+}
+
+void brush(WINDOW win, int pattern, COLOR color)
+{
+    const CBRUSH b{pattern, color};
+    zebk_dwin_set_cbrush(win, &b);
+}
+
+void label(WINDOW win, int y, const char* text)
+{
+    zebk_dwin_set_fore_color(win, COLOR_BLACK);
+    zebk_dwin_draw_text(win, 8, y, text, -1);
+}
+
+void pens(WINDOW win, int top)
+{
+    label(win, top + 14, "Pens");
+    struct Sample {
+        short width;
+        int pattern;
+        int style;
+        COLOR color;
+    };
+    constexpr Sample kPens[] = {
+        {1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK},
+        {2, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_RED},
+        {4, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLUE},
+        {7, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_GREEN},
+        {1, PATTERN_SOLID, PEN_STYLE_DOTTED, COLOR_BLACK},
+        {1, PATTERN_SOLID, PEN_STYLE_DASHED, COLOR_BLACK},
+        {3, PATTERN_SOLID, PEN_STYLE_DASHED, COLOR_MAGENTA},
+        {1, PATTERN_RUBBER, PEN_STYLE_SOLID, COLOR_BLACK},
+    };
+    int x = 70;
+    for (const Sample& s : kPens) {
+        pen(win, s.width, s.pattern, s.style, s.color);
+        zebk_dwin_draw_set_pos(win, point(x, top + 40));
+        zebk_dwin_draw_line(win, point(x + 45, top + 4));
+        x += kCell;
+    }
+}
+
+void brushes(WINDOW win, int top)
+{
+    label(win, top + 14, "Brushes");
+    constexpr int kPatterns[] = {PATTERN_SOLID, PATTERN_HORZ,  PATTERN_VERT,      PATTERN_FDIAG,
+                                 PATTERN_BDIAG, PATTERN_CROSS, PATTERN_DIAGCROSS, PATTERN_HOLLOW};
+    pen(win, 1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK);
+    zebk_dwin_set_back_color(win, COLOR_YELLOW);
+    int x = 70;
+    for (int pattern : kPatterns) {
+        brush(win, pattern, COLOR_BLUE);
+        const RECT r = rect(x, top, x + 48, top + 44);
+        zebk_dwin_draw_rect(win, &r);
+        x += kCell;
+    }
+    zebk_dwin_set_back_color(win, COLOR_WHITE);
+}
+
+// A red square in each draw mode over black and white stripes.
+void modes(WINDOW win, int top)
+{
+    label(win, top + 14, "Modes");
+    pen(win, 1, PATTERN_HOLLOW, PEN_STYLE_SOLID, COLOR_BLACK);
+    int x = 70;
+    for (int mode = DRAW_MODE_COPY; mode <= DRAW_MODE_OR_2; ++mode) {
+        zebk_dwin_set_draw_mode(win, DRAW_MODE_COPY);
+        brush(win, PATTERN_SOLID, COLOR_WHITE);
+        const RECT whole = rect(x, top, x + 48, top + 44);
+        zebk_dwin_draw_rect(win, &whole);
+        brush(win, PATTERN_SOLID, COLOR_BLACK);
+        const RECT stripe = rect(x, top + 14, x + 48, top + 30);
+        zebk_dwin_draw_rect(win, &stripe);
+        zebk_dwin_set_draw_mode(win, mode);
+        brush(win, PATTERN_SOLID, COLOR_RED);
+        const RECT square = rect(x + 10, top + 4, x + 38, top + 40);
+        zebk_dwin_draw_rect(win, &square);
+        x += kCell;
+    }
+    zebk_dwin_set_draw_mode(win, DRAW_MODE_COPY);
+}
+
+void shapes(WINDOW win, int top)
+{
+    label(win, top + 14, "Shapes");
+    pen(win, 2, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK);
+    brush(win, PATTERN_SOLID, COLOR_CYAN);
+    zebk_dwin_draw_set_pos(win, point(72, top + 44));
+    zebk_dwin_draw_aline(win, point(118, top + 4), TRUE, TRUE);
+
+    RECT r = rect(130, top, 178, top + 44);
+    zebk_dwin_draw_rect(win, &r);
+    r = rect(190, top, 238, top + 44);
+    zebk_dwin_draw_roundrect(win, &r, 16, 16);
+    r = rect(250, top, 298, top + 44);
+    zebk_dwin_draw_oval(win, &r);
+    r = rect(310, top, 358, top + 44);
+    zebk_dwin_draw_pie(win, &r, 358, top, 310, top);
+    r = rect(370, top, 418, top + 44);
+    zebk_dwin_draw_arc(win, &r, 418, top + 22, 394, top);
+
+    pen(win, 1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_RED);
+    const POINT zigzag[] = {point(430, top + 44), point(442, top), point(454, top + 44),
+                            point(466, top), point(478, top + 44)};
+    zebk_dwin_draw_polyline(win, zigzag, static_cast<int>(std::size(zigzag)));
+    brush(win, PATTERN_CROSS, COLOR_GREEN);
+    const POINT star[] = {point(490, top + 44), point(514, top), point(538, top + 44),
+                          point(486, top + 16), point(542, top + 16)};
+    zebk_dwin_draw_polygon(win, star, static_cast<int>(std::size(star)));
+}
+
+// A line of text in each family, in the window's drawing font made to look like it.
+void families(WINDOW win, int top)
+{
+    label(win, top + 14, "Fonts");
+    struct Face {
+        const char* family;
+        long size;
+        long style;
+        const char* sample;
+    };
+    constexpr Face kFaces[] = {
+        {"system", 12, FONT_STYLE_PLAIN, "system 12: the toolkit's own"},
+        {"helvetica", 14, FONT_STYLE_PLAIN, "helvetica 14: sans serif"},
+        {"times", 14, FONT_STYLE_ITALIC, "times 14 italic: serif"},
+        {"courier", 12, FONT_STYLE_BOLD, "courier 12 bold: fixed pitch"},
+        {"lucida", 18, FONT_STYLE_PLAIN, "lucida 18"},
+    };
+    const FONT saved = zebk_dwin_get_font(win, TRUE);
+    FONT font = zebv_font_create();
+    int y = top + 14;
+    for (const Face& face : kFaces) {
+        zebv_font_set_family(font, face.family);
+        zebv_font_set_size(font, face.size);
+        zebv_font_set_style(font, face.style);
+        zebk_dwin_set_font(win, font);
+        zebk_dwin_set_fore_color(win, COLOR_BLUE);
+        zebk_dwin_draw_text(win, 70, y, face.sample, -1);
+        y += 26;
+    }
+    zebv_font_destroy(font);
+    if (saved != nullptr) {
+        zebk_dwin_set_font(win, saved);
+        zebv_font_destroy(saved);
+    }
+}
+
+void paint(WINDOW win)
+{
+    pen(win, 1, PATTERN_HOLLOW, PEN_STYLE_SOLID, COLOR_BLACK);
+    brush(win, PATTERN_SOLID, COLOR_WHITE);
+    const RECT all = rect(0, 0, 0x7FFF, 0x7FFF);
+    zebk_dwin_draw_rect(win, &all);
+    pens(win, 10);
+    brushes(win, 70);
+    modes(win, 130);
+    shapes(win, 190);
+    families(win, 260);
+}
+
+long panel_handler(WINDOW win, EVENT* event)
+{
+    if (event->type == E_UPDATE)
+        paint(win);
+    return 0;
+}
+
+}  // namespace
+
+void drawing_section(WINDOW gallery)
+{
+    const RECT where = rect(320, 20, 320 + kPanelWidth, 20 + kPanelHeight);
+    zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0, EVENT_MASK_BIT(E_UPDATE),
+                    panel_handler, nullptr);
+}

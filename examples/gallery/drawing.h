@@ -1,0 +1,7 @@
+// The gallery's drawing section: every pen, brush, draw mode, figure and font family.
+#pragma once
+
+#include "zeb/types.h"
+
+// Adds the drawing panel to the gallery window.
+void drawing_section(WINDOW gallery);
