@@ -15,11 +15,9 @@
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
-#include "native/image/draw.h"
 #include "native/menu/menubar.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
-#include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
 #include "native/window/helpers.h"
@@ -27,6 +25,7 @@
 #include "print/driver.h"
 #include "print/figures.h"
 #include "print/fonts.h"
+#include "print/images.h"
 #include "print/spool.h"
 #include "print/tools.h"
 #include "print/window.h"
@@ -289,26 +288,6 @@ void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
 void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
 void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
 
-void zebki_icon_draw(WINDOW, int, int, int) {}
-void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
-
-BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
-{
-    return FALSE;
-}
-
-BOOLEAN zebki_pict_open(WINDOW, const RECT*)
-{
-    return FALSE;
-}
-
-PICTURE zebki_pict_close(WINDOW)
-{
-    return nullptr;
-}
-
-void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
-
 void zebvi_pr_set_clip(PrintWindow*, const RECT*) {}
 
 void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
@@ -318,9 +297,11 @@ void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
 
 void zebxi_correct_sb_auto_scroll() {}
 
-void zebki_pmap_destroy(WINDOW) {}
-
 void zebvi_pr_close_print_window(PrintWindow*) {}
+
+void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
+
+void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
 
 void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
 {
