@@ -50,7 +50,7 @@ ToolkitOptions screen(int depth, VisualClass visual = VisualClass::server_defaul
 // A picture of 40 by 20 in stripes of three colours.
 PICTURE striped_picture()
 {
-    WINDOW win = zebk_pmap_create(xm_task_win, 0, 60, 40);
+    WINDOW win = zeb::test::shown_window("Recorded", 60, 40);
     const RECT rect{10, 10, 30, 50};
     zebk_dwin_open_pict(win, &rect);
     IMAGE image = zebv_image_create(IMAGE_FORMAT_DIRECT, 40, 20);
@@ -62,9 +62,7 @@ PICTURE striped_picture()
     const RECT all{0, 0, 20, 40};
     zebk_dwin_draw_image(win, image, &rect, &all);
     zebv_image_destroy(image);
-    PICTURE picture = zebk_dwin_close_pict(win);
-    zebk_vobj_destroy(win);
-    return picture;
+    return zebk_dwin_close_pict(win);
 }
 
 zeb::test::Pixels pixels_of(PICTURE picture)
@@ -105,6 +103,8 @@ TEST_P(Dumps, ADumpComesBackAsTheSamePicture)
     RunningToolkit toolkit(screen(GetParam().depth, GetParam().visual));
     PICTURE picture = striped_picture();
     ASSERT_NE(picture, nullptr);
+    // The stripes were recorded: neighbouring stripes differ.
+    ASSERT_NE(pixels_of(picture).at(0, 0), pixels_of(picture).at(4, 0));
     const long blocks = zeb::test::blocks_in_use();
 
     long size = 0;
