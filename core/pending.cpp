@@ -6,16 +6,21 @@
 #include <cstring>
 #include <cwchar>
 
+#include <Xm/PushB.h>
+
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
 #include "native/cursor/cursor.h"
+#include "native/draw/caret.h"
+#include "native/draw/exposure.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
 #include "native/menu/menubar.h"
+#include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/screen/screen.h"
@@ -59,6 +64,7 @@
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
 #include "zeb/html.h"
+#include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
@@ -86,13 +92,6 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
 }
-
-ZEB_API WINDOW zebk_ctl_create_def(win_def*, WINDOW, void*)
-{
-    return nullptr;
-}
-
-ZEB_API void zebk_init_password(void) {}
 
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
@@ -149,23 +148,15 @@ ZEB_API void zebk_html_home(WINDOW) {}
 ZEB_API void zebk_html_search(WINDOW) {}
 ZEB_API void zebk_html_stop(WINDOW) {}
 
+ZEB_API long zebv_tx_get_attr(TXEDIT)
+{
+    return 0;
+}
+
 }  // extern "C"
 
 namespace zeb {
 
-int zebxi_create_ctl_cb(Widget, XtPointer, XtPointer)
-{
-    return 0;
-}
-
-int zebxi_create_travs_ctl_cb(Widget, XtPointer, XtPointer)
-{
-    return 0;
-}
-
-void zebxi_kbd_traversal(Widget, XtPointer, XtPointer) {}
-void zebxi_create_special_cb(Widget, XtPointer, XtPointer) {}
-void zebxi_create_password_ctl_cb(Widget, XtPointer, XtPointer) {}
 void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
@@ -277,17 +268,6 @@ void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
 
 void zebvi_pr_move_to(PrintWindow*, POINT) {}
 
-void zebvi_pr_draw_line(PrintWindow*, POINT) {}
-void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
-void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
-void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
-void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
-void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
-void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
-void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
-void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
-void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
-
 void zebvi_pr_set_clip(PrintWindow*, const RECT*) {}
 
 void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
@@ -316,12 +296,6 @@ void zebxi_edit_get_formatted_cb(_WidgetRec*, void*, void*) {}
 
 void zebxi_set_title_skip(WINDOW) {}
 
-void zebxi_create_grpbox_label(const win_def*, _WidgetRec*) {}
-
-void zebxi_config_grpbox(WINDOW, int, int) {}
-
-void zebxi_config_xmlist(_WidgetRec*, int, int) {}
-
 void zebxi_html_get_title(WINDOW, char* buffer, long size)
 {
     if (size > 0)
@@ -330,6 +304,74 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 
 void zebxi_html_redisplay(WINDOW) {}
 
-char passwordfill[256] = {'*'};
+void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
+
+void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
+
+void zebvi_pr_draw_line(PrintWindow*, POINT) {}
+
+void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
+
+void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
+
+void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
+
+void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
+
+void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
+
+void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
+
+void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
+
+WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
+{
+    return nullptr;
+}
+
+void zebxi_html_attach(WINDOW) {}
+
+WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
+{
+    return nullptr;
+}
+
+void zebxi_ctl_establish_native_colors(WINDOW) {}
+
+void zebxi_activate_PB_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_activate_RBCB_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_activate_edit_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_scrollbar_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_lbox_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_edit_get_password_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_scroll_destroy_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_listbutton_focus_out(Widget, XtPointer, XtPointer) {}
+
+void ComboArrowArmCB(Widget, XtPointer, XtPointer) {}
+
+void zebxi_arrowbtn_cb(Widget, XtPointer, XtPointer) {}
+
+void zebxi_popup_help_cb(Widget, XtPointer, XtPointer) {}
+
+void ComboListCrossingEH(Widget, XtPointer, XEvent*, Boolean*) {}
+
+void ComboGrabKeyboardEH(Widget, XtPointer, XEvent*, Boolean*) {}
+
+void zebxi_popup_eh(Widget, XtPointer, XEvent*, Boolean*) {}
+
+void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
+{
+    for (long* out : {height, width, dpi, dpi_again}) {
+        if (out != nullptr)
+            *out = 0;
+    }
+}
 
 }  // namespace zeb

@@ -1,6 +1,7 @@
 // What the window layer asks of the PostScript driver.
 #pragma once
 
+#include "zeb/print.h"
 #include "zeb/types.h"
 
 namespace zeb {
@@ -11,5 +12,9 @@ struct PrintWindow;
 void zebvi_pr_close_print_window(PrintWindow* print);
 // The printable page, in printer dots.
 void zebvi_pr_get_client_rect(PrintWindow* print, RECT* rect);
+// The page of a print record in printer dots, and its resolution twice; NULL pointers are
+// skipped.
+void zebvi_pr_get_print_attrs(PRINT_REC* print_record, long* height, long* width, long* dpi,
+                              long* dpi_again);
 
 }  // namespace zeb

@@ -68,6 +68,8 @@ struct ControlPart {
     unsigned char drag_mode;
     unsigned char selection_begun;
     unsigned char press_outside;
+    // List boxes: keys scroll, nothing selects.
+    unsigned char display_only;
     // List boxes: the scroll bars of the list's scrolled window.
     WidgetRef list_hscroll;
     WidgetRef list_vscroll;

@@ -206,6 +206,24 @@ ZEB_API void zebk_win_set_caret_size(WINDOW win, int width, int height);
    hides it. */
 ZEB_API void zebk_win_set_caret_visible(WINDOW win, BOOLEAN visible);
 
+/* Escapes: services of the window system that the portable interface does not offer */
+
+#define ESC_CTL_SET_BACK_COLOR 2001 /* control, COLOR: the control's background */
+#define ESC_LISTBUTTON_WIDGETS 2002 /* control, Widget* text field, list, arrow, client */
+#define ESC_GROUPBOX_WIDGET 2003    /* control, Widget* title label (NULL: none), frame */
+#define ESC_GROUPBOX_LOWER 2004     /* control: the frame goes to the bottom of the stack */
+#define ESC_FOCUS_WIDGET 2005       /* WINDOW* focus window, Widget* its widget */
+#define ESC_PICT_TO_XIMAGE 2006     /* PICTURE, XImage** out */
+#define ESC_XIMAGE_TO_PICT 2007     /* XImage*, PICTURE* out */
+#define ESC_PRINT_ATTRS 8001        /* print record, long* height, width, dpi, dpi */
+
+/* Runs the escape of the code with its arguments, each a pointer-sized value in the order
+   the code lists; out pointers that are NULL are skipped. FALSE for a control of the wrong
+   type or an invalid one, without a message. An unknown code is the error 0x0122000A
+   ("Invalid Escape Code") and FALSE. A picture made here belongs to the caller, as does an
+   X image, which is freed with XDestroyImage. */
+ZEB_API BOOLEAN zebk_app_escape(int code, ...);
+
 ZEB_END_DECLS
 
 #endif

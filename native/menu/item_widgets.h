@@ -10,13 +10,10 @@
 
 namespace zeb::xt {
 
-// Labels, buttons and row columns. XmNset, the state of a toggle, is one byte wide.
-inline constexpr Resource<XmString> label_string{"labelString"};
-inline constexpr Resource<unsigned char> label_type{"labelType"};
+// Buttons and row columns of menus.
 inline constexpr Resource<XmString> accelerator_text{"acceleratorText"};
 inline constexpr Resource<::String> accelerator{"accelerator"};
 inline constexpr Resource<KeySym> mnemonic{"mnemonic"};
-inline constexpr Resource<unsigned char> toggle_state{"set"};
 inline constexpr Resource<Widget> sub_menu_id{"subMenuId"};
 inline constexpr Resource<Widget> menu_help_widget{"menuHelpWidget"};
 inline constexpr Resource<Widget> menu_bar{"menuBar"};

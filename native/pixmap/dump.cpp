@@ -384,7 +384,10 @@ ZEB_API PICTURE zebk_pict_create(const void* dump, long, RECT* rect)
     if (pixmap == 0)
         return nullptr;
     *rect = RECT{0, 0, static_cast<short>(height), static_cast<short>(width)};
-    return new_picture(pixmap, 0);
+    PICTURE picture = zebki_pict_wrap(pixmap, 0);
+    if (picture == nullptr)
+        zebki_pmap_free_xpixmap(pixmap);
+    return picture;
 }
 
 }  // extern "C"

@@ -36,18 +36,37 @@ PictureRecord* live_picture(PICTURE picture)
                                                         : nullptr;
 }
 
-PICTURE new_picture(XResourceId pixmap, int screen)
+PICTURE zebki_pict_wrap(XResourceId pixmap, int screen)
 {
     auto* p = static_cast<PictureRecord*>(zebv_mem_zalloc(sizeof(PictureRecord)));
     if (p == nullptr || !live::add(p, live::Kind::picture)) {
         ZEB_REPORT(nullptr, SEV_ERROR, kOutOfMemory);
         zebv_mem_free(p);
-        zebki_pmap_free_xpixmap(pixmap);
         return nullptr;
     }
     *p = PictureRecord{pixmap, screen};
     return handle(p);
 }
+
+XResourceId zebki_pict_pixmap(PICTURE picture)
+{
+    const PictureRecord* p = live_picture(picture);
+    return p != nullptr ? p->pixmap : 0;
+}
+
+namespace {
+
+// The picture of a pixmap that the toolkit made; the pixmap goes when the picture cannot be
+// made.
+PICTURE picture_of(XResourceId pixmap, int screen)
+{
+    PICTURE picture = zebki_pict_wrap(pixmap, screen);
+    if (picture == nullptr)
+        zebki_pmap_free_xpixmap(pixmap);
+    return picture;
+}
+
+}  // namespace
 
 BOOLEAN zebki_pict_open(WINDOW win, const RECT* rect)
 {
@@ -77,7 +96,7 @@ PICTURE zebki_pict_close(WINDOW win)
     const int top = std::exchange(w->picture_origin_y, 0);
     const int screen = zebxi_screen_handle_of_window(win);
     if (left == 0 && top == 0)
-        return new_picture(target, screen);
+        return picture_of(target, screen);
 
     int width = 0;
     int height = 0;
@@ -88,7 +107,7 @@ PICTURE zebki_pict_close(WINDOW win)
                   static_cast<unsigned>(width - left), static_cast<unsigned>(height - top), 0, 0);
     }
     zebki_pmap_free_xpixmap(target);
-    return new_picture(pixmap, screen);
+    return picture_of(pixmap, screen);
 }
 
 void zebki_pict_draw(WINDOW win, PICTURE picture, const RECT* destination)

@@ -13,8 +13,10 @@ struct PictureRecord {
 
 // The record of a live picture, or NULL.
 PictureRecord* live_picture(PICTURE picture);
-// A new picture of the pixmap, which it then owns; NULL after a report when memory fails, and
-// the pixmap is freed.
-PICTURE new_picture(XResourceId pixmap, int screen);
+// A new picture of the X pixmap on the screen (0 for none in particular), which it then owns;
+// NULL after a report when memory runs out, and the pixmap stays the caller's.
+PICTURE zebki_pict_wrap(XResourceId pixmap, int screen);
+// The X pixmap of a live picture; 0 for anything else.
+XResourceId zebki_pict_pixmap(PICTURE picture);
 
 }  // namespace zeb

@@ -122,9 +122,10 @@ long control_flags(WINDOW win, const WindowRecord& w)
                 flags |= CTL_FLAG_CHECKED;
             break;
         case WC_LBOX: {
-            // The control layer reuses the list's user data once it is built; the creation
-            // flags keep what was asked for.
-            flags |= w.head.flags & CTL_FLAG_DISPLAY_ONLY;
+            // The list's own user data has served its purpose once the list is built; the
+            // record remembers what it asked for, whether a definition or a UID file made it.
+            if (w.part.control.display_only != 0)
+                flags |= CTL_FLAG_DISPLAY_ONLY;
             const unsigned char policy = zeb::xt::get(w.main_widget, zeb::xt::selection_policy);
             if (policy == XmMULTIPLE_SELECT || policy == XmEXTENDED_SELECT)
                 flags |= CTL_FLAG_EXTENDED;

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include <X11/Intrinsic.h>
+#include <Xm/Xm.h>
 
 namespace zeb::xt {
 
@@ -67,6 +68,61 @@ inline constexpr Resource<Boolean> default_position{"defaultPosition"};
 inline constexpr Resource<Cardinal> num_children{"numChildren"};
 inline constexpr Resource<Widget> horizontal_scroll_bar{"horizontalScrollBar"};
 inline constexpr Resource<Widget> vertical_scroll_bar{"verticalScrollBar"};
+
+// Labels, buttons and toggles. XmNset, the state of a toggle, is one byte wide.
+inline constexpr Resource<XmString> label_string{"labelString"};
+inline constexpr Resource<unsigned char> label_type{"labelType"};
+inline constexpr Resource<Pixmap> label_pixmap{"labelPixmap"};
+inline constexpr Resource<unsigned char> toggle_state{"set"};
+inline constexpr Resource<Boolean> recompute_size{"recomputeSize"};
+inline constexpr Resource<Dimension> margin_top{"marginTop"};
+inline constexpr Resource<Dimension> margin_left{"marginLeft"};
+inline constexpr Resource<Dimension> margin_right{"marginRight"};
+inline constexpr Resource<Pixel> foreground{"foreground"};
+inline constexpr Resource<Pixel> arm_color{"armColor"};
+inline constexpr Resource<Pixel> top_shadow_color{"topShadowColor"};
+inline constexpr Resource<Pixel> bottom_shadow_color{"bottomShadowColor"};
+inline constexpr Resource<Dimension> shadow_thickness{"shadowThickness"};
+inline constexpr Resource<XmFontList> font_list{"fontList"};
+inline constexpr Resource<XtTranslations> translations{"translations"};
+
+// Scroll bars, text fields and arrows.
+inline constexpr Resource<int> increment{"increment"};
+inline constexpr Resource<int> page_increment{"pageIncrement"};
+inline constexpr Resource<::String> text_value{"value"};
+inline constexpr Resource<int> blink_rate{"blinkRate"};
+inline constexpr Resource<Boolean> cursor_position_visible{"cursorPositionVisible"};
+inline constexpr Resource<Boolean> resize_width{"resizeWidth"};
+inline constexpr Resource<Boolean> resize_height{"resizeHeight"};
+inline constexpr Resource<XtPointer> selection_array{"selectionArray"};
+inline constexpr Resource<int> selection_array_count{"selectionArrayCount"};
+inline constexpr Resource<unsigned char> arrow_direction{"arrowDirection"};
+
+// Lists in their scrolled windows.
+inline constexpr Resource<unsigned char> visual_policy{"visualPolicy"};
+inline constexpr Resource<unsigned char> list_size_policy{"listSizePolicy"};
+inline constexpr Resource<int> visible_item_count{"visibleItemCount"};
+inline constexpr Resource<Dimension> list_spacing{"listSpacing"};
+inline constexpr Resource<Dimension> list_margin_height{"listMarginHeight"};
+inline constexpr Resource<Dimension> list_margin_width{"listMarginWidth"};
+inline constexpr Resource<Dimension> scrolled_window_margin_height{"scrolledWindowMarginHeight"};
+inline constexpr Resource<Dimension> scrolled_window_margin_width{"scrolledWindowMarginWidth"};
+
+// Forms, row-columns and frames.
+inline constexpr Resource<unsigned char> top_attachment{"topAttachment"};
+inline constexpr Resource<unsigned char> bottom_attachment{"bottomAttachment"};
+inline constexpr Resource<unsigned char> left_attachment{"leftAttachment"};
+inline constexpr Resource<unsigned char> right_attachment{"rightAttachment"};
+inline constexpr Resource<int> top_offset{"topOffset"};
+inline constexpr Resource<int> bottom_offset{"bottomOffset"};
+inline constexpr Resource<int> left_offset{"leftOffset"};
+inline constexpr Resource<int> right_offset{"rightOffset"};
+inline constexpr Resource<unsigned char> packing{"packing"};
+inline constexpr Resource<Boolean> adjust_last{"adjustLast"};
+inline constexpr Resource<unsigned char> shadow_type{"shadowType"};
+inline constexpr Resource<unsigned char> child_type{"childType"};
+inline constexpr Resource<unsigned char> child_horizontal_alignment{"childHorizontalAlignment"};
+inline constexpr Resource<Boolean> override_redirect{"overrideRedirect"};
 
 namespace detail {
 

@@ -9,5 +9,7 @@ namespace zeb {
 void zebx_ctl_set_font(WINDOW ctl, FONT font);
 // Applies the control's effective colours of the components in the mask; -1 all of them.
 void zebx_ctl_update_widget_colors(WINDOW ctl, long mask);
+// Learns the Motif colours of the control's type from its widgets, once per type.
+void zebxi_ctl_establish_native_colors(WINDOW ctl);
 
 }  // namespace zeb

@@ -287,7 +287,7 @@ TEST(Pictures, APictureWithoutAPixmapIsDrawnAndDestroyedQuietly)
     RunningToolkit toolkit(plain_screen());
     WINDOW win = zeb::test::shown_window("Empty", 50, 50);
     ASSERT_NE(win, nullptr);
-    PICTURE empty = zeb::new_picture(0, 0);
+    PICTURE empty = zeb::zebki_pict_wrap(0, 0);
     ASSERT_NE(empty, nullptr);
     const RECT to{0, 0, 20, 20};
     zebk_dwin_draw_pict(win, empty, &to);

@@ -226,7 +226,7 @@ TEST(CurrentFlags, DescribeTheObjectAsItIsNow)
     XmToggleButtonSetState(record(box)->main_widget, False, False);
     EXPECT_EQ(zebk_vobj_get_flags(box) & CTL_FLAG_CHECKED, 0);
 
-    // The control layer reuses a list's user data: display-only comes from the creation flags.
+    // The list's user data is reused once it is built: display-only comes from the record.
     WINDOW list = make_control(win, WC_LBOX, "list", RECT{30, 0, 90, 80},
                                CTL_FLAG_DISPLAY_ONLY | CTL_FLAG_EXTENDED);
     EXPECT_EQ(zebk_vobj_get_flags(list), CTL_FLAG_DISPLAY_ONLY | CTL_FLAG_EXTENDED | CTL_FLAG_LEFT);

@@ -361,6 +361,7 @@ WINDOW make_control(WINDOW parent, int type, const char* title, RECT rect, long 
     WindowRecord& w = *record(win);
     fill_common(w, rect, (flags & CTL_FLAG_INVISIBLE) == 0);
     w.head.flags = flags;
+    w.part.control.display_only = (flags & CTL_FLAG_DISPLAY_ONLY) != 0 ? 1 : 0;
     w.outer_widget = record(parent)->client_widget;
     Widget widget = control_widget(w, w.outer_widget, type, title, rect, flags);
     w.main_widget = widget;

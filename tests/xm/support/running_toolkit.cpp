@@ -28,7 +28,8 @@ RunningToolkit::RunningToolkit(ToolkitOptions options) : server_(options.server)
 {
     const std::string display = server_.name() + options.display_suffix;
     setenv("DISPLAY", display.c_str(), 1);
-    zebk_vobj_set_attr(nullptr, ATTR_UID_FILENAME, reinterpret_cast<long>(ZEB_TEST_UID_FILE));
+    const char* uid = options.uid_file != nullptr ? options.uid_file : ZEB_TEST_UID_FILE;
+    zebk_vobj_set_attr(nullptr, ATTR_UID_FILENAME, reinterpret_cast<long>(uid));
     if (options.multi_screen)
         zebk_vobj_set_attr(nullptr, ATTR_MULTI_SCREEN, 1);
 

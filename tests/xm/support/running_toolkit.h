@@ -14,9 +14,10 @@ struct ToolkitOptions {
     ServerOptions server{};
     bool multi_screen = false;
     const char* display_suffix = "";  // ".1" makes screen 1 the default one
+    const char* uid_file = nullptr;   // the application's UID file; NULL: the minimal one
 };
 
-// A server, then Xt, Mrm and the Motif layer initialised with the minimal UID file, as
+// A server, then Xt, Mrm and the Motif layer initialised with the UID file, as
 // zebk_app_create does before its loop. The task window's handler sees its E_CREATE.
 class RunningToolkit {
 public:

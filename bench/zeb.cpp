@@ -1,0 +1,216 @@
+// The toolkit's side of the benchmark: every workload written against the public interface,
+// drawn in E_UPDATE of a document window and reported as the reference programs report theirs.
+//
+// Usage: bench-zeb WORKLOAD runs one workload; bench-zeb --list prints the workloads, one a
+// line: <workload> <reference subject> <argument of the reference program that measures it>.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "bench.h"
+#include "zeb/app.h"
+#include "zeb/attr.h"
+#include "zeb/dwin.h"
+#include "zeb/event.h"
+#include "zeb/font.h"
+#include "zeb/memory.h"
+#include "zeb/win.h"
+#include "zeb/window.h"
+
+using namespace bench;
+
+namespace {
+
+constexpr short kMenuBar = 1;
+
+struct Workload {
+    const char* name;
+    const char* reference;      // the subject whose time sets the pace
+    const char* reference_run;  // the argument of its program that measures the same work
+    int width, height;          // of the client area
+    void (*draw)(WINDOW doc);   // runs in an E_UPDATE and times its work; none for start-up
+};
+
+struct Run {
+    const Workload* workload = nullptr;
+    Display* display = nullptr;
+    WINDOW doc = nullptr;
+    bool painted = false;   // the document window has had an E_UPDATE
+    bool armed = false;     // the next E_UPDATE runs the workload
+    bool measured = false;  // and has run it
+};
+
+Run run;
+
+// Times the work as the reference programs time theirs and reports it under the workload's
+// name. What a workload sets up before calling it is not counted.
+template <typename Work>
+void timed(Work work)
+{
+    measure(run.display, run.workload->name, work);
+    run.measured = true;
+}
+
+constexpr CPEN kBlackPen{1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK};
+
+RECT square_at(Point p)
+{
+    return {static_cast<short>(p.y), static_cast<short>(p.x), static_cast<short>(p.y + kRectSize),
+            static_cast<short>(p.x + kRectSize)};
+}
+
+POINT point_at(Point p)
+{
+    return {static_cast<short>(p.y), static_cast<short>(p.x)};
+}
+
+// Filled squares with a black outline, cycling through `colours` fills. The brush changes
+// only when its colour does.
+void rectangles(WINDOW doc, int colours)
+{
+    CBRUSH brush{PATTERN_SOLID, colour(0)};
+    zebk_dwin_set_cpen(doc, &kBlackPen);
+    zebk_dwin_set_cbrush(doc, &brush);
+    timed([&] {
+        for (int i = 0; i < kShapes; ++i) {
+            if (colours > 1) {
+                brush.color = colour(i % colours);
+                zebk_dwin_set_cbrush(doc, &brush);
+            }
+            const RECT square = square_at(origin(i));
+            zebk_dwin_draw_rect(doc, &square);
+        }
+    });
+}
+
+void rects_16_colours(WINDOW doc)
+{
+    rectangles(doc, 16);
+}
+
+void rects_constant(WINDOW doc)
+{
+    rectangles(doc, 1);
+}
+
+void lines(WINDOW doc)
+{
+    zebk_dwin_set_cpen(doc, &kBlackPen);
+    timed([&] {
+        for (int i = 0; i < kShapes; ++i) {
+            zebk_dwin_draw_set_pos(doc, point_at(origin(i)));
+            zebk_dwin_draw_line(doc, point_at(line_end(i)));
+        }
+    });
+}
+
+// In the core font "fixed", as raw Xlib draws them. The first string loads the font, which
+// the reference program does before its timing too.
+void strings(WINDOW doc)
+{
+    FONT font = zebv_font_create();
+    char* fixed = zebk_font_XLFD_cvt("fixed");
+    if (font == nullptr || fixed == nullptr)
+        fail("cannot make the font");
+    zebv_font_set_native_desc(font, fixed);
+    zebv_mem_free(fixed);
+    zebk_dwin_set_font(doc, font);
+    zebv_font_destroy(font);
+    zebk_dwin_set_fore_color(doc, COLOR_BLACK);
+    zebk_dwin_draw_text(doc, 0, 20, kString, kStringLength);
+    timed([&] {
+        for (int i = 0; i < kStrings; ++i)
+            zebk_dwin_draw_text(doc, origin(i).x, origin(i).y, kString, kStringLength);
+    });
+}
+
+// A new workload is a row here and, when it draws, one function above the table.
+constexpr Workload kWorkloads[] = {
+    {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
+    {"rects-16-colours", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_16_colours},
+    {"rects-constant", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_constant},
+    {"lines", "xlib", "draw", kCanvasWidth, kCanvasHeight, lines},
+    {"strings", "xlib", "draw", kCanvasWidth, kCanvasHeight, strings},
+};
+
+long doc_handler(WINDOW doc, EVENT* event)
+{
+    if (event->type != E_UPDATE)
+        return 0;
+    run.painted = true;
+    if (run.armed) {
+        run.armed = false;
+        run.workload->draw(doc);
+        if (!run.measured)
+            fail("the workload timed nothing");
+    }
+    return 0;
+}
+
+// Handles events until the flag is set and the server has nothing more to say, as the
+// reference programs wait for all to be painted.
+void settle_until(const bool& flag)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        zebk_app_process_pending_events();
+        XSync(run.display, False);
+        if (flag && XPending(run.display) == 0)
+            return;
+        if (std::chrono::steady_clock::now() > deadline)
+            fail(flag ? "the server never fell quiet" : "the document window was never painted");
+    }
+}
+
+long task_handler(WINDOW task, EVENT* event)
+{
+    if (event->type != E_CREATE)
+        return 0;
+    run.display = reinterpret_cast<Display*>(zebk_vobj_get_attr(nullptr, ATTR_DISPLAY));
+    const Workload& w = *run.workload;
+    const RECT where{0, 0, static_cast<short>(w.height), static_cast<short>(w.width)};
+    run.doc = zebk_win_create(W_DOC, &where, w.name, kMenuBar, task, 0, EVENT_MASK_BIT(E_UPDATE),
+                              doc_handler, nullptr);
+    if (run.doc == nullptr)
+        fail("cannot create the document window");
+    settle_until(run.painted);
+    if (w.draw == nullptr) {
+        report_start(run.display);
+    } else {
+        // Drawing starts from a full repaint, so that no partial exposure clips it.
+        run.armed = true;
+        zebk_dwin_invalidate_rect(run.doc, nullptr);
+        settle_until(run.measured);
+    }
+    hold_if_asked();
+    // Like the reference programs, this one leaves its windows to the end of the process.
+    std::exit(EXIT_SUCCESS);
+}
+
+const Workload* find(std::string_view name)
+{
+    for (const Workload& w : kWorkloads) {
+        if (name == w.name)
+            return &w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const Workload& w : kWorkloads)
+            std::printf("%s %s %s\n", w.name, w.reference, w.reference_run);
+        return EXIT_SUCCESS;
+    }
+    run.workload = argc == 2 ? find(argv[1]) : nullptr;
+    if (run.workload == nullptr)
+        fail("usage: bench-zeb WORKLOAD|--list");
+    const APP_CONFIG config{kMenuBar, 0, "bench", nullptr, "bench"};
+    zebk_app_create(1, argv, nullptr, task_handler, &config);
+    return EXIT_SUCCESS;
+}
