@@ -19,13 +19,10 @@
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
-#include "native/image/draw.h"
 #include "native/menu/menubar.h"
 #include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
-#include "native/pixmap/picture.h"
-#include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
 #include "native/window/helpers.h"
@@ -33,6 +30,7 @@
 #include "print/driver.h"
 #include "print/figures.h"
 #include "print/fonts.h"
+#include "print/images.h"
 #include "print/spool.h"
 #include "print/tools.h"
 #include "print/window.h"
@@ -71,7 +69,6 @@
 #include "zeb/menu.h"
 #include "zeb/notebk.h"
 #include "zeb/palette.h"
-#include "zeb/pixmap.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
 #include "zeb/slist.h"
@@ -154,20 +151,6 @@ ZEB_API void zebk_html_stop(WINDOW) {}
 ZEB_API long zebv_tx_get_attr(TXEDIT)
 {
     return 0;
-}
-
-ZEB_API void* zebk_pict_lock(PICTURE, long* size)
-{
-    if (size != nullptr)
-        *size = 0;
-    return nullptr;
-}
-
-ZEB_API void zebk_pict_unlock(PICTURE) {}
-
-ZEB_API BOOLEAN zebk_pict_is_valid(PICTURE)
-{
-    return FALSE;
 }
 
 }  // extern "C"
@@ -294,9 +277,11 @@ void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
 
 void zebxi_correct_sb_auto_scroll() {}
 
-void zebki_pmap_destroy(WINDOW) {}
-
 void zebvi_pr_close_print_window(PrintWindow*) {}
+
+void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
+
+void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
 
 void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
 {
@@ -318,27 +303,6 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 }
 
 void zebxi_html_redisplay(WINDOW) {}
-
-BOOLEAN zebki_pict_open(WINDOW, const RECT*)
-{
-    return FALSE;
-}
-
-BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
-{
-    return FALSE;
-}
-
-PICTURE zebki_pict_close(WINDOW)
-{
-    return nullptr;
-}
-
-void zebki_icon_draw(WINDOW, int, int, int) {}
-
-void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
-
-void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
 
 void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
 
@@ -401,26 +365,6 @@ void ComboListCrossingEH(Widget, XtPointer, XEvent*, Boolean*) {}
 void ComboGrabKeyboardEH(Widget, XtPointer, XEvent*, Boolean*) {}
 
 void zebxi_popup_eh(Widget, XtPointer, XEvent*, Boolean*) {}
-
-PICTURE zebki_pict_wrap(XResourceId, int)
-{
-    return nullptr;
-}
-
-XResourceId zebki_pict_pixmap(PICTURE)
-{
-    return 0;
-}
-
-_XImage* zebk_pict_to_ximage(XResourceId)
-{
-    return nullptr;
-}
-
-XResourceId zebk_ximage_to_pict(_XImage*)
-{
-    return 0;
-}
 
 void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
 {

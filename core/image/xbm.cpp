@@ -5,36 +5,18 @@
 #include "core/error/report.h"
 #include "core/image/image.h"
 #include "core/image/readers.h"
+#include "core/image/text_chars.h"
 #include "zeb/errmsg.h"
 #include "zeb/image.h"
 
 namespace {
 
+using namespace zeb::image_text;
+
 constexpr MSG_ID kNoTerminator = 0x01590001;
 
 constexpr long kLineSize = 1024;
 constexpr long kMaxSide = 32767;
-
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int hex_value(char c)
-{
-    if (is_digit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The text of a stream, a line at a time, with blanks skipped across line ends.
 class XbmText {

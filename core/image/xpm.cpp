@@ -8,12 +8,15 @@
 #include "core/error/report.h"
 #include "core/image/image.h"
 #include "core/image/readers.h"
+#include "core/image/text_chars.h"
 #include "zeb/attr.h"
 #include "zeb/color.h"
 #include "zeb/errmsg.h"
 #include "zeb/image.h"
 
 namespace {
+
+using namespace zeb::image_text;
 
 constexpr MSG_ID kBadDeclaration = 0x01590002;
 constexpr MSG_ID kBadValues = 0x01590003;
@@ -29,27 +32,6 @@ constexpr long kMaxColors = 256;
 constexpr long kMaxCodeLength = 10;
 // Hex digits per channel beyond this are refused rather than rounded.
 constexpr std::size_t kMaxHexPerChannel = 8;
-
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int hex_value(char c)
-{
-    if (is_digit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The strings of the file, a line at a time: each request reads a new line, and comments and
 // lines that hold nothing else are passed over.

@@ -76,6 +76,12 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy)
 GcRef zebki_dwin_get_draw_gc(WINDOW win)
 {
     zebxi_set_screen_from_window(win);
+    zebki_dwin_current_copy_gc();
+    return zeb_draw_gc;
+}
+
+GcRef zebki_dwin_current_copy_gc()
+{
     if (zeb_draw_gc == nullptr && zeb_display != nullptr) {
         zebki_dwin_create_gc(zeb_screen, &zeb_draw_gc, &zeb_copy_gc);
         // The screen keeps its contexts when another one becomes current.
@@ -84,7 +90,7 @@ GcRef zebki_dwin_get_draw_gc(WINDOW win)
             screen->copy_gc = zeb_copy_gc;
         }
     }
-    return zeb_draw_gc;
+    return zeb_copy_gc;
 }
 
 GcRef zebki_dwin_get_copy_gc(WINDOW)

@@ -49,6 +49,9 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy);
 // Makes the window's screen current and answers that screen's drawing context, creating the
 // screen's contexts first when it has none; NULL without a display.
 GcRef zebki_dwin_get_draw_gc(WINDOW win);
+// The current screen's copy context, creating the screen's contexts first when it has none;
+// NULL without a display.
+GcRef zebki_dwin_current_copy_gc();
 // The current screen's copy context; asking before the screen has one is a fatal internal
 // assertion.
 GcRef zebki_dwin_get_copy_gc(WINDOW win);

@@ -1,7 +1,6 @@
 // Loading a font's X font into the font cache and the drawing context of its window's
 // screen, and the metrics and text widths of the loaded font.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -40,15 +39,7 @@ void* load_x_font(const char* name)
 {
     if (zeb_mb_aware == FALSE)
         return XLoadQueryFont(zeb_display, name);
-    char** missing = nullptr;
-    int missing_count = 0;
-    char* fallback = nullptr;
-    XFontSet set = XCreateFontSet(zeb_display, name, &missing, &missing_count, &fallback);
-    for (int i = 0; i < missing_count; ++i)
-        std::printf("missing charset: %s\n", missing[i]);
-    if (missing != nullptr)
-        XFreeStringList(missing);
-    return set;
+    return zeb::create_font_set(name, nullptr);
 }
 
 // The font the context really holds. Slots of the cache are refilled with other fonts, so

@@ -45,18 +45,11 @@ void release_x_font(zeb_native_font& n)
     n.x_font = nullptr;
 }
 
-// Whether a font set of the name covers every charset of the locale; the charsets it lacks
-// are named on standard output.
+// Whether a font set of the name covers every charset of the locale.
 bool font_set_complete(const char* name)
 {
-    char** missing = nullptr;
     int missing_count = 0;
-    char* fallback = nullptr;
-    XFontSet set = XCreateFontSet(zeb_display, name, &missing, &missing_count, &fallback);
-    for (int i = 0; i < missing_count; ++i)
-        std::printf("missing charset: %s\n", missing[i]);
-    if (missing != nullptr)
-        XFreeStringList(missing);
+    XFontSet set = zeb::create_font_set(name, &missing_count);
     if (set == nullptr)
         return false;
     XFreeFontSet(zeb_display, set);
@@ -178,3 +171,22 @@ ZEB_API BOOLEAN zebk_font_needs_remap(FONT font, WINDOW win)
 }
 
 }  // extern "C"
+
+namespace zeb {
+
+XFontSet create_font_set(const char* name, int* missing_count)
+{
+    char** missing = nullptr;
+    int count = 0;
+    char* fallback = nullptr;
+    XFontSet set = XCreateFontSet(zeb_display, name, &missing, &count, &fallback);
+    for (int i = 0; i < count; ++i)
+        std::printf("missing charset: %s\n", missing[i]);
+    if (missing != nullptr)
+        XFreeStringList(missing);
+    if (missing_count != nullptr)
+        *missing_count = count;
+    return set;
+}
+
+}  // namespace zeb

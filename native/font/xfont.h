@@ -13,7 +13,13 @@ struct zeb_native_font {
     short verified;  // the name is known to name a font the server has
 };
 
+struct _XOC;  // Xlib's XFontSet
+
 namespace zeb {
+
+// A font set of the name for the locale, or NULL; the charsets it lacks are named on standard
+// output and counted in missing_count (when not NULL).
+_XOC* create_font_set(const char* name, int* missing_count);
 
 // The native part of a live font, or NULL.
 inline zeb_native_font* native_font(FONT font)
