@@ -33,6 +33,7 @@
 #include "print/driver.h"
 #include "print/figures.h"
 #include "print/fonts.h"
+#include "print/images.h"
 #include "print/spool.h"
 #include "print/tools.h"
 #include "print/window.h"
@@ -257,8 +258,6 @@ void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
     *rect = RECT{};
 }
 
-void zebki_pmap_destroy(WINDOW) {}
-
 void zebvi_pr_close_print_window(PrintWindow*) {}
 
 void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
@@ -273,27 +272,6 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 }
 
 void zebxi_html_redisplay(WINDOW) {}
-
-BOOLEAN zebki_pict_open(WINDOW, const RECT*)
-{
-    return FALSE;
-}
-
-BOOLEAN zebki_pmap_draw(WINDOW, XResourceId, const RECT*, const RECT*)
-{
-    return FALSE;
-}
-
-PICTURE zebki_pict_close(WINDOW)
-{
-    return nullptr;
-}
-
-void zebki_icon_draw(WINDOW, int, int, int) {}
-
-void zebki_image_draw(WINDOW, IMAGE, const RECT*, const RECT*) {}
-
-void zebki_pict_draw(WINDOW, PICTURE, const RECT*) {}
 
 void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
 
@@ -327,26 +305,6 @@ WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
     return nullptr;
 }
 
-PICTURE zebki_pict_wrap(XResourceId, int)
-{
-    return nullptr;
-}
-
-XResourceId zebki_pict_pixmap(PICTURE)
-{
-    return 0;
-}
-
-_XImage* zebk_pict_to_ximage(XResourceId)
-{
-    return nullptr;
-}
-
-XResourceId zebk_ximage_to_pict(_XImage*)
-{
-    return 0;
-}
-
 void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
 {
     for (long* out : {height, width, dpi, dpi_again}) {
@@ -354,5 +312,9 @@ void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, 
             *out = 0;
     }
 }
+
+void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
+
+void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
 
 }  // namespace zeb

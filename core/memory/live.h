@@ -19,6 +19,7 @@ enum class Kind : unsigned char {
     help_window,
     qel,
     image,
+    picture,
 };
 
 // Records a new record; false when memory is exhausted (the caller reports it).

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "drawing.h"
+#include "images.h"
 #include "zeb/app.h"
 #include "zeb/event.h"
 #include "zeb/win.h"
@@ -45,6 +46,7 @@ struct Section {
 constexpr Section kSections[] = {
     {"windows", windows_section},
     {"drawing", drawing_section},
+    {"images", images_section},
 };
 
 long gallery_handler(WINDOW win, EVENT* event);

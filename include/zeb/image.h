@@ -61,6 +61,12 @@ ZEB_API void zebv_image_fill_rect(IMAGE image, COLOR color, const RECT* rect);
 ZEB_API void zebv_image_transfer(IMAGE destination, IMAGE source, const RECT* destination_rect,
                                  const RECT* source_rect);
 
+/* Fills the destination rectangle of the image from the source rectangle of the pixmap
+   window, scaling to fit and mirroring along an axis on which the two run in opposite
+   directions. An invalid pixmap window or image is a fatal internal assertion. */
+ZEB_API void zebk_image_get_from_pmap(IMAGE image, WINDOW pixmap, const RECT* destination,
+                                      const RECT* source);
+
 /* Reads an image file of a type found from its contents (BMP, XPM or XBM). A new image, or
    NULL after "Failed to find file" or "Failed to create". */
 ZEB_API IMAGE zebv_image_read(const char* path);

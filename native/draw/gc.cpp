@@ -73,10 +73,7 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy)
     reset_context_cache(screen, values.foreground, values.background);
 }
 
-namespace {
-
-// The current screen's drawing context, made when the screen has none yet.
-GcRef current_draw_gc()
+GcRef zebki_dwin_current_copy_gc()
 {
     if (zeb_draw_gc == nullptr && zeb_display != nullptr) {
         zebki_dwin_create_gc(zeb_screen, &zeb_draw_gc, &zeb_copy_gc);
@@ -86,6 +83,15 @@ GcRef current_draw_gc()
             screen->copy_gc = zeb_copy_gc;
         }
     }
+    return zeb_copy_gc;
+}
+
+namespace {
+
+// The current screen's drawing context, made when the screen has none yet.
+GcRef current_draw_gc()
+{
+    zebki_dwin_current_copy_gc();
     return zeb_draw_gc;
 }
 

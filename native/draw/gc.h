@@ -51,6 +51,9 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy);
 GcRef zebki_dwin_get_draw_gc(WINDOW win);
 // The same for a window known to be live.
 GcRef zebki_dwin_get_draw_gc(const WindowRecord& w);
+// The current screen's copy context, creating the screen's contexts first when it has none;
+// NULL without a display.
+GcRef zebki_dwin_current_copy_gc();
 // The current screen's copy context; asking before the screen has one is a fatal internal
 // assertion.
 GcRef zebki_dwin_get_copy_gc(WINDOW win);

@@ -10,6 +10,7 @@
 #include "core/window/record.h"
 #include "native/palette/color_pixel.h"
 #include "native/pixmap/picture.h"
+#include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
@@ -17,6 +18,7 @@
 #include "xm/app/startup.h"
 #include "zeb/attr.h"
 #include "zeb/palette.h"
+#include "zeb/pixmap.h"
 #include "zeb/win.h"
 
 namespace {
@@ -162,17 +164,17 @@ BOOLEAN focus_widget(WINDOW* win, Widget* widget)
 BOOLEAN picture_to_ximage(PICTURE picture, XImage** image)
 {
     XImage* converted =
-        picture != nullptr ? zeb::zebk_pict_to_ximage(zeb::zebki_pict_pixmap(picture)) : nullptr;
+        picture != nullptr ? zebk_pict_to_ximage(zeb::zebki_pict_pixmap(picture)) : nullptr;
     store(image, converted);
     return TRUE;
 }
 
 BOOLEAN ximage_to_picture(XImage* image, PICTURE* picture)
 {
-    const zeb::XResourceId pixmap = image != nullptr ? zeb::zebk_ximage_to_pict(image) : 0;
+    const zeb::XResourceId pixmap = image != nullptr ? zebk_ximage_to_pict(image) : 0;
     PICTURE made = pixmap != 0 ? zeb::zebki_pict_wrap(pixmap, 0) : nullptr;
     if (pixmap != 0 && made == nullptr)
-        XFreePixmap(zeb_display, pixmap);
+        zeb::zebki_pmap_free_xpixmap(pixmap);
     store(picture, made);
     return TRUE;
 }

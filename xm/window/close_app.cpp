@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include "native/draw/gc.h"
+#include "native/image/draw.h"
 #include "native/screen/screen.h"
 #include "xm/app/startup.h"
 #include "xm/window/destroy.h"
@@ -22,6 +23,7 @@ void zebxi_set_close_status(int status)
 
 void zebxi_close_app()
 {
+    zebki_icon_free();
     zebki_dwin_draw_free();
     zebxi_multihead_free();
     if (zeb_display != nullptr)
