@@ -8,6 +8,7 @@
 
 #include <Xm/PushB.h>
 
+#include "core/dialog/ctools_dialog.h"
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
@@ -102,9 +103,14 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
     return nullptr;
 }
 
-ZEB_API void zebv_dm_post_about_box(void) {}
+ZEB_API void zebk_list_clear(WINDOW) {}
 
-ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
+ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW, FONT, long)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebk_dm_post_color_sel(COLOR*, long)
 {
     return FALSE;
 }
@@ -160,6 +166,16 @@ ZEB_API long zebv_tx_get_attr(TXEDIT)
 namespace zeb {
 
 void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
+
+long zebvi_ctools_dlg_event_handler(WINDOW, EVENT*)
+{
+    return 0;
+}
+
+BOOLEAN zebvi_pr_page_setup_dlg(PRINT_REC*)
+{
+    return FALSE;
+}
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
     return 0;

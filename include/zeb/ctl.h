@@ -57,6 +57,8 @@ ZEB_API BOOLEAN zebk_list_add(WINDOW ctl, int index, const char* text_or_list);
    NULL for an element of a list. An empty drop-down list that gains items selects its first.
    FALSE when an element of the list has no text. */
 ZEB_API BOOLEAN zebv_list_add(WINDOW ctl, int index, const char* text_or_list);
+/* Removes every item. A combo box keeps the text of its field. */
+ZEB_API void zebk_list_clear(WINDOW ctl);
 
 /* Fonts and colours */
 
