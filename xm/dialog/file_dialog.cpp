@@ -189,13 +189,16 @@ BOOLEAN zebxi_file_selection_errs(ZEB_ERRMSG* message, void*)
     return TRUE;
 }
 
+// The choice is made on a copy: a refused text leaves the caller's specification alone.
 void on_ok(WINDOW dialog, FileDialog& request)
 {
     const zeb::ScopedHandler shown(&zebxi_file_selection_errs, nullptr);
-    if (const MSG_ID refused = take_choice(dialog, *request.spec); refused != 0) {
+    FILE_SPEC chosen = *request.spec;
+    if (const MSG_ID refused = take_choice(dialog, chosen); refused != 0) {
         ZEB_REPORT(dialog, SEV_ERROR, refused);
         return;
     }
+    *request.spec = chosen;
     request.result = FILE_DLG_OK;
     zebk_vobj_destroy(dialog);
 }
