@@ -8,6 +8,7 @@
 
 #include <Xm/PushB.h>
 
+#include "core/dialog/ctools_dialog.h"
 #include "core/memory/live.h"
 #include "core/palette/palette.h"
 #include "core/window/record.h"
@@ -101,13 +102,6 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
     return nullptr;
 }
 
-ZEB_API void zebv_dm_post_about_box(void) {}
-
-ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
-{
-    return FALSE;
-}
-
 ZEB_API BOOLEAN zebk_html_set_url(WINDOW, const char*)
 {
     return FALSE;
@@ -135,6 +129,16 @@ ZEB_API void zebk_html_stop(WINDOW) {}
 ZEB_API long zebv_tx_get_attr(TXEDIT)
 {
     return 0;
+}
+
+ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW, FONT, long)
+{
+    return FALSE;
+}
+
+ZEB_API BOOLEAN zebk_dm_post_color_sel(COLOR*, long)
+{
+    return FALSE;
 }
 
 }  // extern "C"
@@ -316,5 +320,15 @@ void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, 
 void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
 
 void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
+
+long zebvi_ctools_dlg_event_handler(WINDOW, EVENT*)
+{
+    return 0;
+}
+
+BOOLEAN zebvi_pr_page_setup_dlg(PRINT_REC*)
+{
+    return FALSE;
+}
 
 }  // namespace zeb

@@ -16,5 +16,7 @@ void zebvi_pr_get_client_rect(PrintWindow* print, RECT* rect);
 // skipped.
 void zebvi_pr_get_print_attrs(PRINT_REC* print_record, long* height, long* width, long* dpi,
                               long* dpi_again);
+// Runs the page setup dialog on the record; TRUE when the user confirmed it.
+BOOLEAN zebvi_pr_page_setup_dlg(PRINT_REC* print_record);
 
 }  // namespace zeb

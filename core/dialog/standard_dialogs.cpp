@@ -1,124 +1,92 @@
-// The portable entries of the standard dialogs: each gives its dialog the help topic that a
-// Help button or key inside it leads to, for as long as the dialog is up.
+// The portable entries of the standard dialogs that choose something: the about box, the
+// prompt, files, directories, fonts, colours, drawing tools and the page setup. Each gives its
+// dialog the help topic that a Help button or key inside it leads to while it is up.
+#include "core/dialog/ctools_dialog.h"
+#include "core/dialog/dialog_topic.h"
+#include "core/error/frame.h"
+#include "core/window/resource_window.h"
 #include "zeb/attr.h"
 #include "zeb/dm.h"
 #include "zeb/event.h"
 #include "zeb/win.h"
 
+using zeb::DialogTopic;
+
 namespace {
 
-// The standard dialogs' help topic for a scope; dialogs nest, so the previous one returns.
-class DialogTopic {
-public:
-    explicit DialogTopic(HELP_TOPIC topic) : previous_(zebv_win_set_dm_help_topic(topic)) {}
-    ~DialogTopic() { zebv_win_set_dm_help_topic(previous_); }
-    DialogTopic(const DialogTopic&) = delete;
-    DialogTopic& operator=(const DialogTopic&) = delete;
+// The application's font dialog, in place of the native one; its result counts in its low 16
+// bits.
+using FontSelectionHook = long (*)(WINDOW win, FONT font, long options, long extra);
 
-private:
-    long previous_;
-};
+constexpr long kEveryEvent = -1;
 
 }  // namespace
 
 extern "C" {
 
-ZEB_API void zebv_dm_post_note(const char* format, va_list arguments)
+ZEB_API void zebv_dm_post_about_box(void)
 {
-    const DialogTopic topic(HELP_TOPIC_NOTE);
-    zebk_dm_post_note(format, arguments);
+    const DialogTopic topic(HELP_TOPIC_ABOUT);
+    zebk_dm_post_about_box();
 }
 
-ZEB_API void zebv_dm_post_note_va(const char* format, ...)
+ZEB_API char* zebv_dm_post_string_prompt(const char* prompt, char* buffer, long size)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    zebv_dm_post_note(format, arguments);
-    va_end(arguments);
+    const DialogTopic topic(HELP_TOPIC_STRING_PROMPT);
+    return zebk_dm_post_string_prompt(prompt, buffer, size);
 }
 
-ZEB_API void zebv_dm_post_warning(const char* format, va_list arguments)
+ZEB_API short zebv_dm_post_file_open(FILE_SPEC* spec, const char* prompt)
 {
-    const DialogTopic topic(HELP_TOPIC_WARNING);
-    zebk_dm_post_warning(format, arguments);
+    const DialogTopic topic(HELP_TOPIC_FILE_OPEN);
+    return zebk_dm_post_file_open(spec, prompt);
 }
 
-ZEB_API void zebv_dm_post_warning_va(const char* format, ...)
+ZEB_API short zebv_dm_post_file_save(FILE_SPEC* spec, const char* prompt)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    zebv_dm_post_warning(format, arguments);
-    va_end(arguments);
+    const DialogTopic topic(HELP_TOPIC_FILE_SAVE);
+    return zebk_dm_post_file_save(spec, prompt);
 }
 
-ZEB_API void zebv_dm_post_error(const char* format, va_list arguments)
+ZEB_API short zebv_dm_post_dir_sel(FILE_SPEC* spec, const char* prompt)
 {
-    const DialogTopic topic(HELP_TOPIC_ERROR);
-    zebk_dm_post_error(format, arguments);
+    const DialogTopic topic(HELP_TOPIC_DIR);
+    return zebk_dm_post_dir_sel(spec, prompt);
 }
 
-ZEB_API void zebv_dm_post_error_va(const char* format, ...)
+ZEB_API BOOLEAN zebv_dm_post_page_setup(PRINT_REC* print_record)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    zebv_dm_post_error(format, arguments);
-    va_end(arguments);
+    const DialogTopic topic(HELP_TOPIC_PAGE_SETUP);
+    return zebk_dm_post_page_setup(print_record);
 }
 
-ZEB_API void zebv_dm_post_message(const char* format, va_list arguments)
+ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW win, FONT font, long options, long)
 {
-    const DialogTopic topic(HELP_TOPIC_MESSAGE);
-    zebk_dm_post_message(format, arguments);
+    const DialogTopic topic(HELP_TOPIC_FONT);
+    const auto hook =
+        reinterpret_cast<FontSelectionHook>(zebk_vobj_get_attr(nullptr, ATTR_FONT_SEL_HOOK));
+    if (hook == nullptr)
+        return zebk_dm_post_font_sel(win, font, options);
+    const zeb::ErrorFrame frame(win, ERRFRM_KIND_ORDINARY);
+    return static_cast<BOOLEAN>(hook(win, font, options, 0));
 }
 
-ZEB_API void zebv_dm_post_message_va(const char* format, ...)
+ZEB_API BOOLEAN zebv_dm_post_color_sel(COLOR* color, long options)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    zebv_dm_post_message(format, arguments);
-    va_end(arguments);
+    const DialogTopic topic(HELP_TOPIC_COLOR);
+    return zebk_dm_post_color_sel(color, options);
 }
 
-ZEB_API void zebv_dm_post_fatal_exit(const char* format, va_list arguments)
+ZEB_API BOOLEAN zebv_dm_post_ctools_sel(CTOOLS* tools, long pages)
 {
-    const DialogTopic topic(HELP_TOPIC_FATAL);
-    zebk_dm_post_fatal_exit(format, arguments);
-}
-
-ZEB_API void zebv_dm_post_fatal_exit_va(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    zebv_dm_post_fatal_exit(format, arguments);
-    va_end(arguments);
-}
-
-ZEB_API int zebv_dm_post_ask(const char* first, const char* second, const char* third,
-                             const char* format, va_list arguments)
-{
-    const DialogTopic topic(HELP_TOPIC_ASK);
-    return zebk_dm_post_ask(first, second, third, format, arguments);
-}
-
-ZEB_API int zebv_dm_post_ask_va(const char* first, const char* second, const char* third,
-                                const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    const int answer = zebv_dm_post_ask(first, second, third, format, arguments);
-    va_end(arguments);
-    return answer;
-}
-
-ZEB_API long zebv_dm_send_help(long topic)
-{
+    const DialogTopic topic(HELP_TOPIC_CTOOLS);
+    zeb::CtoolsRequest request{tools, pages, FALSE};
     auto* task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
-    if (task == nullptr)
-        return -1;
-    EVENT event{};
-    event.type = E_HELP;
-    event.v.help.topic = topic;
-    return zebk_win_dispatch_event(task, &event);
+    WINDOW dialog = zeb::create_resource_window(RES_ID_CTOOLS_DIALOG, task, kEveryEvent,
+                                                &zeb::zebvi_ctools_dlg_event_handler, &request);
+    if (dialog == nullptr)
+        zebv_dm_post_error_va("%s", "Can't open window");
+    return request.result;
 }
 
 }  // extern "C"

@@ -19,6 +19,7 @@ void errctx_init(ErrorContext& context)
     context.held_count = 0;
     context.budget = 0;
     context.app_created = FALSE;
+    context.replaying = false;
     context.text_buffer[0] = '\0';
     context.file_buffer[0] = '\0';
     context.api_buffer[0] = '\0';

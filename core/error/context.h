@@ -26,6 +26,10 @@ struct ErrorContext {
     short held_count;
     short budget;  // +100 for each held message, -1 for each later replay while positive
     BOOLEAN app_created;
+    // Held messages are being replayed. A box shown for one of them dispatches events, and a
+    // replay from inside would reach only the guard below the default handler: the rest wait
+    // until that box has closed.
+    bool replaying;
     char text_buffer[256];  // the text of an invalid message record
     char file_buffer[256];  // the file name of a message that came without one
     char api_buffer[64];    // the function name of a message raised outside any marked call

@@ -120,6 +120,9 @@ ZEB_API void zebv_errmsg_flush_msg(void)
     zeb::ErrorContext& context = zeb::error_context();
     if (context.budget > 0)
         --context.budget;
+    if (context.replaying)
+        return;
+    context.replaying = true;
     while (context.held_count > 0) {
         zeb::HeldMessage oldest;
         zeb::hold_copy(oldest, context.held[0].message);
@@ -128,6 +131,7 @@ ZEB_API void zebv_errmsg_flush_msg(void)
         --context.held_count;
         zeb::errfrm_recurse_handlers(&oldest.message, context.top);
     }
+    context.replaying = false;
 }
 
 ZEB_API MSG_ID zebv_errmsg_get_last_msg(void)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "dialogs.h"
 #include "drawing.h"
 #include "images.h"
 #include "zeb/app.h"
@@ -59,6 +60,8 @@ void command(short tag)
         zebk_vobj_destroy(task_window);
     else if (tag == kNewWindow)
         open_gallery_window(task_window, "another gallery window");
+    else
+        dialogs_command(tag);
 }
 
 WINDOW open_gallery_window(WINDOW parent, const char* title)

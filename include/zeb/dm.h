@@ -4,7 +4,10 @@
 
 #include <stdarg.h>
 
+#include "zeb/filespec.h"
+#include "zeb/print.h"
 #include "zeb/printf.h"
+#include "zeb/tools.h"
 #include "zeb/types.h"
 
 ZEB_BEGIN_DECLS
@@ -84,14 +87,59 @@ ZEB_API void zebk_dm_post_fatal_exit(const char* format, va_list arguments) ZEB_
 ZEB_API int zebk_dm_post_ask(const char* first, const char* second, const char* third,
                              const char* format, va_list arguments) ZEB_PRINTF_FORMAT(4, 0);
 
-/* The about box and the font selection dialog, which menus open */
+/* Results of the file and directory dialogs. */
+#define FILE_DLG_BAD 0    /* nothing chosen, or the directory could not be entered */
+#define FILE_DLG_CANCEL 1 /* cancelled or closed */
+#define FILE_DLG_OK 2     /* chosen; the current directory is the chosen one */
 
-/* Shows the application's about box until it is dismissed. */
+/* Shows the application's about box (its configuration's about box, 9050 by default) until it
+   is dismissed. Its help button asks the task window for help topic 32006 afterwards. */
 ZEB_API void zebv_dm_post_about_box(void);
+ZEB_API void zebk_dm_post_about_box(void);
+
+/* Asks for a text, shown with the prompt and edited in place in the caller's buffer of size
+   bytes (more than 0, else fatal), which holds the initial text. The buffer when confirmed,
+   with the text cut to size - 1 bytes and terminated; NULL after Cancel or close. */
+ZEB_API char* zebv_dm_post_string_prompt(const char* prompt, char* buffer, long size);
+ZEB_API char* zebk_dm_post_string_prompt(const char* prompt, char* buffer, long size);
+
+/* Lets the user choose a file, starting in the specification's directory with its type as the
+   filter; the prompt is the title. On FILE_DLG_OK the specification holds the chosen
+   directory (absolute when a relative one was typed), name and an empty type, and that
+   directory is the current one. A typed text of more than 256 bytes, a pattern, or a new name
+   without a directory is refused in an error box and the dialog stays up. File open takes a
+   name that does not exist as well. A NULL specification is fatal. */
+ZEB_API short zebv_dm_post_file_open(FILE_SPEC* spec, const char* prompt);
+ZEB_API short zebv_dm_post_file_save(FILE_SPEC* spec, const char* prompt);
+ZEB_API short zebk_dm_post_file_open(FILE_SPEC* spec, const char* prompt);
+ZEB_API short zebk_dm_post_file_save(FILE_SPEC* spec, const char* prompt);
+/* The same for a directory, which becomes the specification's directory with an empty name
+   and type. */
+ZEB_API short zebv_dm_post_dir_sel(FILE_SPEC* spec, const char* prompt);
+ZEB_API short zebk_dm_post_dir_sel(FILE_SPEC* spec, const char* prompt);
+
+/* Runs the page setup dialog of the print record; TRUE when the user confirmed it. */
+ZEB_API BOOLEAN zebv_dm_post_page_setup(PRINT_REC* print_record);
+ZEB_API BOOLEAN zebk_dm_post_page_setup(PRINT_REC* print_record);
+
 /* Lets the user choose a font, preset from and written into font; with a window the choice is
-   also sent to it as E_FONT. The options and extra argument go to the application's font
-   dialog hook (attribute 801) or the native dialog. TRUE when a font was chosen. */
+   also sent to it as E_FONT. The application's font dialog hook (attribute 801), when set,
+   runs in place of the native dialog with the window, the font, the options and 0; the extra
+   argument is not passed on. TRUE when a font was chosen. */
 ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW win, FONT font, long options, long extra);
+/* The native font dialog; printer fonts are offered when printer_allowed is nonzero. 0
+   nothing chosen, 1 a screen font, 2 a printer font. */
+ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW win, FONT font, long printer_allowed);
+
+/* Lets the user choose a colour, preset from and written into color; the options are not
+   used. TRUE when the colour changed. */
+ZEB_API BOOLEAN zebv_dm_post_color_sel(COLOR* color, long options);
+ZEB_API BOOLEAN zebk_dm_post_color_sel(COLOR* color, long options);
+
+/* Lets the user edit the drawing tools on the pages that the flags choose; the tools are
+   written back only when the user confirms. TRUE when confirmed. When the dialog cannot be
+   made an error box says so and the result is FALSE. */
+ZEB_API BOOLEAN zebv_dm_post_ctools_sel(CTOOLS* tools, long pages);
 
 ZEB_END_DECLS
 

@@ -141,7 +141,8 @@ ZEB_API int zebk_dm_post_ask(const char* first, const char* second, const char* 
                              const char* format, va_list arguments)
 {
     char text[zeb::kBoxFormatBuffer];
-    zeb::zebxi_format_msg(text, format, arguments);
+    if (!zeb::zebxi_format_msg(text, format, arguments))
+        return kThirdAnswer;
     const zeb::ScopedXmString message(text);
     const zeb::ScopedXmString first_label(first != nullptr ? first : "OK");
     const zeb::ScopedXmString second_label(second);
@@ -150,6 +151,7 @@ ZEB_API int zebk_dm_post_ask(const char* first, const char* second, const char* 
     AskInfo& ask = ask_info.get();
     Widget parent = zeb::zebxi_dlg_get_parent_widget();
     if (ask.box == nullptr) {
+        const zeb::SensitiveParent sensitive(parent);
         ask.box = create_box(parent, message.get(), first_label.get(), second_label.get(),
                              third_label.get());
         if (ask.box == nullptr) {

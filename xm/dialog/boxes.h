@@ -16,9 +16,15 @@ constexpr std::size_t kBoxTextLimit = 256;
 constexpr std::size_t kBoxFormatBuffer = 512;
 
 // The text of a note, warning, error or ask box: the format as it stands when attribute 13008
-// is set, else the formatted text; either cut to kBoxTextLimit bytes at a whole character.
-void zebxi_format_msg(std::span<char, kBoxFormatBuffer> out, const char* format, va_list arguments)
+// is set, else the formatted text. A text of more than kBoxTextLimit bytes is refused with a
+// fatal message: false, and out is empty.
+bool zebxi_format_msg(std::span<char, kBoxFormatBuffer> out, const char* format, va_list arguments)
     ZEB_PRINTF_FORMAT(2, 0);
+
+// Shows the text as it stands, cut to kBoxTextLimit bytes at a whole character, in the note,
+// warning or error box of that resource id; for the toolkit's own messages, which are never
+// refused for their length.
+void zebxi_show_box_text(long resource_id, const char* text);
 
 enum class AlertKind { message, fatal };
 

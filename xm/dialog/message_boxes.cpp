@@ -5,6 +5,7 @@
 #include <Xm/MessageB.h>
 
 #include "core/error/message_text.h"
+#include "core/error/report.h"
 #include "core/string/printf.h"
 #include "xm/dialog/boxes.h"
 #include "xm/dialog/dialog_resources.h"
@@ -65,26 +66,43 @@ void post(long resource_id, const char* format, va_list arguments)
 {
     // The box lives no longer than this call: it is modal.
     char text[zeb::kBoxFormatBuffer];
-    zeb::zebxi_format_msg(text, format, arguments);
-    zebk_dlg_create_res(W_MODAL, resource_id, kBoxEvents, &message_box_handler, text);
+    if (zeb::zebxi_format_msg(text, format, arguments))
+        zebk_dlg_create_res(W_MODAL, resource_id, kBoxEvents, &message_box_handler, text);
 }
 
 }  // namespace
 
 namespace zeb {
 
-void zebxi_format_msg(std::span<char, kBoxFormatBuffer> out, const char* format, va_list arguments)
+bool zebxi_format_msg(std::span<char, kBoxFormatBuffer> out, const char* format, va_list arguments)
 {
     out[0] = '\0';
     if (format == nullptr)
-        return;
+        return true;
+    std::size_t length = 0;
     if (zebk_vobj_get_attr(nullptr, ATTR_MSG_NO_FORMAT) != 0) {
-        copy_text(std::span<char>(out).first(kBoxTextLimit + 1), format);
-        return;
+        length = std::string_view(format).size();
+        copy_text(out, format);
+    } else {
+        const int formatted = zebvi_printf_bounded(out.data(), out.size(), format, arguments);
+        length = formatted < 0 ? 0 : static_cast<std::size_t>(formatted);
+        if (formatted < 0)
+            out[0] = '\0';
     }
-    if (zebvi_printf_bounded(out.data(), out.size(), format, arguments) < 0)
+    if (length > kBoxTextLimit) {
         out[0] = '\0';
-    out[whole_prefix(out.data(), kBoxTextLimit)] = '\0';
+        ZEB_REPORT(nullptr, SEV_FATAL, 0x0034A03C);
+        return false;
+    }
+    return true;
+}
+
+void zebxi_show_box_text(long resource_id, const char* text)
+{
+    char shown[kBoxTextLimit + 1];
+    const std::string_view whole = text_of(text);
+    copy_text(shown, whole.substr(0, whole_prefix(whole, kBoxTextLimit)));
+    zebk_dlg_create_res(W_MODAL, resource_id, kBoxEvents, &message_box_handler, shown);
 }
 
 }  // namespace zeb

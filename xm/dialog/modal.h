@@ -28,6 +28,20 @@ WidgetRef zebxi_fatal_box();
 // xm_dlg_parent.
 WidgetRef zebxi_dlg_get_parent_widget();
 
+// Keeps the shell of a dialog parent sensitive while a dialog is made under it. A pop-up
+// shell takes its parent's sensitivity once, when it is created, and keeps it: a box made
+// under a window that a modal dialog has made insensitive could never be answered.
+class SensitiveParent {
+public:
+    explicit SensitiveParent(WidgetRef parent);
+    ~SensitiveParent();
+    SensitiveParent(const SensitiveParent&) = delete;
+    SensitiveParent& operator=(const SensitiveParent&) = delete;
+
+private:
+    WidgetRef shell_ = nullptr;  // made sensitive for the scope, NULL when it already was
+};
+
 // "zeb_create_dlg_cb" of UID files, the creation callback of a dialog's bulletin board; the
 // tag points to the dialog's resource id. Makes the dialog's record and hangs it on the
 // board's XmNuserData, which the UID file gives as the dialog's flags.

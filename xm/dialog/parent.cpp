@@ -104,4 +104,21 @@ WidgetRef zebxi_dlg_get_parent_widget()
     return record(chosen)->main_widget;
 }
 
+SensitiveParent::SensitiveParent(WidgetRef parent)
+{
+    Widget shell = parent;
+    while (shell != nullptr && !XtIsShell(shell))
+        shell = XtParent(shell);
+    if (shell == nullptr || XtIsSensitive(shell) != False)
+        return;
+    shell_ = shell;
+    XtSetSensitive(shell_, True);
+}
+
+SensitiveParent::~SensitiveParent()
+{
+    if (shell_ != nullptr)
+        XtSetSensitive(shell_, False);
+}
+
 }  // namespace zeb

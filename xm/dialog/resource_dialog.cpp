@@ -4,6 +4,7 @@
 #include <X11/IntrinsicP.h>
 #include <Xm/MessageB.h>
 #include <Xm/SelectioB.h>
+#include <Xm/ToggleB.h>
 
 #include "core/error/report.h"
 #include "core/memory/live.h"
@@ -19,7 +20,9 @@
 #include "xm/window/create.h"
 #include "xm/window/task_window.h"
 #include "zeb/attr.h"
+#include "zeb/ctl.h"
 #include "zeb/dlg.h"
+#include "zeb/memory.h"
 #include "zeb/registry.h"
 #include "zeb/win.h"
 
@@ -30,6 +33,7 @@ using zeb::WindowRecord;
 constexpr int kDialogResource = 2;  // the kind of "ZEB_DLG_n" among the UID names
 constexpr int kCreateNotify = 16;   // X's CreateNotify: a reused dialog starts afresh
 constexpr long kDialogFlags = DLG_FLAG_DISABLED | DLG_FLAG_INVISIBLE;
+constexpr MSG_ID kHeapAllocationFailed = 0x01510001;
 
 bool is_live(const WindowRecord* w)
 {
@@ -53,8 +57,38 @@ WindowRecord* hidden_dialog(long resource_id)
     return nullptr;
 }
 
-void reuse(WindowRecord& w)
+// Check boxes and radio buttons come back unchecked, lists empty; edit fields keep their text.
+void reset_controls(WindowRecord& w)
 {
+    for (WindowRecord* c = w.control_list; c != nullptr; c = c->next) {
+        switch (c->type) {
+            case WC_CHECKBOX:
+            case WC_RADIOBUTTON:
+                if (c->main_widget != nullptr && XmIsToggleButton(c->main_widget))
+                    XmToggleButtonSetState(c->main_widget, False, False);
+                break;
+            case WC_LBOX:
+            case WC_LISTBUTTON:
+            case WC_LISTEDIT:
+                zebk_list_clear(zeb::handle(c));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// Closing freed the side block and the control font and left both NULL; the dialog gets a new
+// side block as every window has one. False, after a fatal message, when memory fails.
+bool reuse(WindowRecord& w)
+{
+    if (w.side_block == nullptr) {
+        w.side_block = zebv_mem_zalloc(sizeof(zeb::SideBlock));
+        if (w.side_block == nullptr) {
+            ZEB_REPORT(nullptr, SEV_FATAL, kHeapAllocationFailed);
+            return false;
+        }
+    }
     w.being_destroyed = 0;
     w.part.dialog.hidden_for_reuse = 0;
     w.head.magic = WINDOW_MAGIC;
@@ -63,6 +97,8 @@ void reuse(WindowRecord& w)
     zeb::xt::Args<2> position;
     position.set(zeb::xt::x, w.outer_rect.left).set(zeb::xt::y, w.outer_rect.top);
     XtSetValues(w.main_widget, position.list(), position.count());
+    reset_controls(w);
+    return true;
 }
 
 // Fetches the dialog's widget tree, whose creation callback makes its record.
@@ -71,6 +107,7 @@ WindowRecord* fetch(long resource_id, Widget parent)
     const char* name = zeb::zebxi_res_rid_str(static_cast<int>(resource_id), kDialogResource);
     Widget board = nullptr;
     MrmType widget_class = 0;
+    const zeb::SensitiveParent sensitive(parent);
     if (zeb_hier == nullptr || MrmFetchWidget(zeb_hier, const_cast<String>(name), parent, &board,
                                               &widget_class) != MrmSUCCESS) {
         ZEB_REPORT(nullptr, SEV_FATAL, 0x0034A014);
@@ -264,7 +301,8 @@ ZEB_API WINDOW zebk_dlg_create_res(int type, long resource_id, long event_mask,
     const bool default_parent = parent == xm_dlg_parent;
     WindowRecord* w = default_parent ? hidden_dialog(resource_id) : nullptr;
     if (w != nullptr) {
-        reuse(*w);
+        if (!reuse(*w))
+            return nullptr;
     } else {
         w = fetch(resource_id, parent);
         if (w == nullptr)

@@ -2,10 +2,8 @@
 // checks of dialog creation and the help request to the task window.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdarg>
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include <unistd.h>
@@ -23,6 +21,8 @@
 
 namespace {
 
+constexpr MSG_ID kTextTooLong = 0x0034A03C;
+
 std::string box_text(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
 
 std::string box_text(const char* format, ...)
@@ -35,37 +35,30 @@ std::string box_text(const char* format, ...)
     return text;
 }
 
-bool whole_characters(const std::string& text)
-{
-    std::mbstate_t state{};
-    const char* p = text.c_str();
-    return std::mbsrtowcs(nullptr, &p, 0, &state) != static_cast<std::size_t>(-1);
-}
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-security"
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-extra-args"
 
-TEST(BoxText, IsFormattedOrTakenAsItStandsAndCutAtAWholeCharacter)
+TEST(BoxText, IsFormattedOrTakenAsItStandsAndALongerOneThan256BytesIsFatal)
 {
-    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
-    std::string accents = "a";
-    for (int i = 0; i < 300; ++i)
-        accents += "\xc3\xa9";
-    const std::string thousand(1000, 'x');
-
+    const std::string full(256, 'x');
+    const std::string longer(257, 'x');
     EXPECT_EQ(box_text("%d files in %s", 3, "tmp"), "3 files in tmp");
-    EXPECT_EQ(box_text("%s", thousand.c_str()), thousand.substr(0, 256));
-    EXPECT_EQ(box_text("%s", accents.c_str()), accents.substr(0, 255));
+    EXPECT_EQ(box_text("%s", full.c_str()), full);
     EXPECT_EQ(box_text(nullptr), "");
+    {
+        zeb::test::ErrorCapture capture;
+        EXPECT_EQ(box_text("%s", longer.c_str()), "");
+        EXPECT_EQ(capture.ids(), std::vector<MSG_ID>{kTextTooLong});
+    }
 
     zebk_vobj_set_attr(nullptr, ATTR_MSG_NO_FORMAT, 1);
     EXPECT_EQ(box_text("%d files in %s", 3, "tmp"), "%d files in %s");
-    EXPECT_EQ(box_text(thousand.c_str()), thousand.substr(0, 256));
-    const std::string cut = box_text(accents.c_str());
-    EXPECT_EQ(cut.size(), 255u);
-    EXPECT_TRUE(whole_characters(cut));
+    EXPECT_EQ(box_text(full.c_str()), full);
+    zeb::test::ErrorCapture capture;
+    EXPECT_EQ(box_text(longer.c_str()), "");
+    EXPECT_EQ(capture.ids(), std::vector<MSG_ID>{kTextTooLong});
 }
 
 #pragma GCC diagnostic pop

@@ -80,46 +80,35 @@ TEST(WarningBox, ShowsItsTextUntilItsButtonIsClickedAndComesBackTheSame)
     EXPECT_EQ(child.errors(), "");
 }
 
-TEST(MessageBoxes, LongTextsAreCutAndUnformattedOnRequest)
+// An application's text over 256 bytes is a fatal error, whose box ends the process.
+TEST(MessageBoxes, ShowTheFormatUnderAttribute13008AndRefuseLongTexts)
 {
     XServer server;
     AppProcess child([] {
         zeb::test::start_box_app();
         zeb::test::report_boxes();
-        zebv_dm_post_error_va("%s", long_text().c_str());
         zebk_vobj_set_attr(nullptr, ATTR_MSG_NO_FORMAT, 1);
         zebv_dm_post_note_va("%d%% of %s", 3, "nothing");
-        // Under attribute 13008 the format is the text.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-security"
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-        zebv_dm_post_warning_va(long_text().c_str());
-#pragma GCC diagnostic pop
-        report_line("done");
+        zebk_vobj_set_attr(nullptr, ATTR_MSG_NO_FORMAT, 0);
+        zeb::test::report_boxes();
+        zebv_dm_post_error_va("%s", long_text().c_str());
+        report_line("survived");
     });
     BoxReports boxes(child);
-    const std::string cut = long_text().substr(0, 256);
-    struct Expected {
-        const char* title;
-        std::string text;
-        long topic;
-    };
-    const Expected expected[] = {
-        {"Error", cut, HELP_TOPIC_ERROR},
-        {"Note", "%d%% of %s", HELP_TOPIC_NOTE},
-        {"Warning", cut, HELP_TOPIC_WARNING},
-    };
-    for (const Expected& e : expected) {
-        const auto box = boxes.next();
-        ASSERT_TRUE(box.has_value()) << e.title << child.errors();
-        EXPECT_EQ(box->text, e.text) << e.title;
-        EXPECT_EQ(box->topic, e.topic) << e.title;
-        EXPECT_EQ(zeb::test::windows_named(server.display(), e.title).size(), 1u) << e.title;
-        click_away(server, *box);
-    }
-    EXPECT_TRUE(child.expect("done"));
-    EXPECT_EQ(child.wait_exit(), 0);
-    EXPECT_EQ(child.errors(), "");
+    const auto note = boxes.next();
+    ASSERT_TRUE(note.has_value()) << child.errors();
+    EXPECT_EQ(note->text, "%d%% of %s");
+    EXPECT_EQ(note->topic, HELP_TOPIC_NOTE);
+    click_away(server, *note);
+
+    const auto fatal = boxes.next();
+    ASSERT_TRUE(fatal.has_value()) << child.errors();
+    EXPECT_EQ(zeb::test::windows_named(server.display(), "Fatal").size(), 1u);
+    EXPECT_EQ(zeb::test::windows_named(server.display(), "Error").size(), 0u);
+    click_away(server, *fatal);
+    EXPECT_EQ(child.wait_exit(), 1);
+    for (const std::string& line : child.lines())
+        EXPECT_NE(line, "survived");
 }
 
 enum class FatalRoad { direct, dispatched };

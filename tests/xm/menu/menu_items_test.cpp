@@ -12,9 +12,13 @@
 #include "tests/support/errors.h"
 #include "tests/xm/menu/menu_fixture.h"
 #include "tests/xm/support/running_toolkit.h"
+#include "xm/app/startup.h"
+#include "xm/window/create.h"
 #include "xm/window/task_window.h"
+#include "zeb/dm.h"
 #include "zeb/font.h"
 #include "zeb/menu.h"
+#include "zeb/win.h"
 
 namespace {
 
@@ -22,6 +26,19 @@ using zeb::test::heard_events;
 using zeb::test::Item;
 using zeb::test::make_tree;
 using zeb::test::TreePtr;
+
+// The about box is modal: it closes itself once it is up, as its OK button would.
+void close_about_box(XtPointer, XtIntervalId*)
+{
+    for (zeb::WindowRecord* w = zeb::xm_list_dialog; w != nullptr; w = w->next) {
+        if (w->part.dialog.resource_mark == RES_ID_ABOUT_BOX &&
+            w->part.dialog.hidden_for_reuse == 0 && w->visible != 0) {
+            zebk_vobj_destroy(zeb::handle(w));
+            return;
+        }
+    }
+    XtAppAddTimeOut(zeb_context, 20, &close_about_box, nullptr);
+}
 
 constexpr unsigned char kOn = MENU_ITEM_ENABLED;
 constexpr unsigned char kToggle = kOn | MENU_ITEM_CHECKABLE;
@@ -257,6 +274,7 @@ TEST(MenuItems, ChoosingAnItemQueuesItsCommandWithTheModifiersHeld)
 
     // The about item shows its box and sends nothing; help on an item arrives at once.
     heard_events().clear();
+    XtAppAddTimeOut(zeb_context, 20, &close_about_box, nullptr);
     choose(item(win, MENU_TAG_ABOUT), XmNactivateCallback, 0);
     choose(item(win, 103), XmNhelpCallback, 0);
     ASSERT_EQ(heard_events().size(), 1u);
