@@ -53,6 +53,41 @@ constexpr std::array kVirtualKeys{
     VirtualKey{327, "KP_9", "Keypad9"},
 };
 
+// X knows the punctuation keys by keysym names of their own: a translation that names "/" for
+// itself never fires.
+struct Punctuation {
+    char character;
+    std::string_view keysym;
+};
+
+constexpr std::array kPunctuation{
+    Punctuation{'!', "exclam"},      Punctuation{'"', "quotedbl"},
+    Punctuation{'#', "numbersign"},  Punctuation{'$', "dollar"},
+    Punctuation{'%', "percent"},     Punctuation{'&', "ampersand"},
+    Punctuation{'\'', "apostrophe"}, Punctuation{'(', "parenleft"},
+    Punctuation{')', "parenright"},  Punctuation{'*', "asterisk"},
+    Punctuation{',', "comma"},       Punctuation{'-', "minus"},
+    Punctuation{'.', "period"},      Punctuation{'/', "slash"},
+    Punctuation{':', "colon"},       Punctuation{';', "semicolon"},
+    Punctuation{'<', "less"},        Punctuation{'=', "equal"},
+    Punctuation{'>', "greater"},     Punctuation{'?', "question"},
+    Punctuation{'@', "at"},          Punctuation{'[', "bracketleft"},
+    Punctuation{'\\', "backslash"},  Punctuation{']', "bracketright"},
+    Punctuation{'^', "asciicircum"}, Punctuation{'_', "underscore"},
+    Punctuation{'`', "grave"},       Punctuation{'{', "braceleft"},
+    Punctuation{'|', "bar"},         Punctuation{'}', "braceright"},
+    Punctuation{'~', "asciitilde"},
+};
+
+const Punctuation* punctuation(std::uint16_t code)
+{
+    for (const Punctuation& p : kPunctuation) {
+        if (static_cast<unsigned char>(p.character) == code)
+            return &p;
+    }
+    return nullptr;
+}
+
 struct Modifier {
     std::string_view name;
     std::uint16_t bit;
@@ -117,7 +152,8 @@ std::optional<Key> parse_key(std::string_view text, std::string& reason)
         key.modifiers |= found->bit;
         text.remove_prefix(plus + 1);
     }
-    if (text.size() == 1 && is_letter_or_digit(text[0])) {
+    if (text.size() == 1 &&
+        (is_letter_or_digit(text[0]) || punctuation(static_cast<unsigned char>(text[0])))) {
         key.code = static_cast<unsigned char>(text[0]);
         return key;
     }
@@ -128,7 +164,8 @@ std::optional<Key> parse_key(std::string_view text, std::string& reason)
         }
     }
     reason = "unknown key '" + std::string(text) +
-             "' (a letter, a digit, F1 to F16, Keypad1 to Keypad9, Tab, Return, Backspace, "
+             "' (a letter, a digit, a punctuation character but '+', F1 to F16, Keypad1 to "
+             "Keypad9, Tab, Return, Backspace, "
              "Escape, Cut, Copy, Paste, Ins, Del, Multiply, Subtract or Plus)";
     return std::nullopt;
 }
@@ -171,6 +208,8 @@ std::string key_translation(const Key& key)
     text += "<Key>";
     if (const VirtualKey* v = virtual_key(key.code))
         text += v->keysym;
+    else if (const Punctuation* p = punctuation(key.code))
+        text += p->keysym;
     else
         text += static_cast<char>(key.code);
     return text;

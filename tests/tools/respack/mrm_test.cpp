@@ -198,11 +198,15 @@ TEST_F(UidFile, MenuBarCarriesTagsCallbacksAndKeys)
     EXPECT_TRUE(XmIsToggleButton(view[0]));
     EXPECT_TRUE(XmToggleButtonGetState(view[0]));
     const std::vector<Widget> zoom = children(submenu(view[1]));
-    ASSERT_EQ(zoom.size(), 1u);
+    ASSERT_EQ(zoom.size(), 2u);
     EXPECT_EQ(compound_text(zoom[0], XmNacceleratorText), "Ctrl+Shift+I");
+    // Punctuation is named by its keysym, or the translation never fires.
+    EXPECT_EQ(compound_text(zoom[1], XmNacceleratorText), "Ctrl+/");
+    XtVaGetValues(zoom[1], XmNaccelerator, &accelerator, nullptr);
+    EXPECT_STREQ(accelerator, "Ctrl <Key>slash");
 
-    // The bar and its nine buttons, cascades included, each pass through zeb_create_menu.
-    EXPECT_EQ(menu_creations, 10);
+    // The bar and its ten buttons, cascades included, each pass through zeb_create_menu.
+    EXPECT_EQ(menu_creations, 11);
 }
 
 TEST_F(UidFile, ScrollBarsReportToTheWindowThatFetchedThem)
