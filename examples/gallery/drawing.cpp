@@ -198,9 +198,9 @@ long panel_handler(WINDOW win, EVENT* event)
 
 }  // namespace
 
-void drawing_section(WINDOW gallery)
+WINDOW drawing_section(WINDOW gallery)
 {
     const RECT where = rect(320, 20, 320 + kPanelWidth, 20 + kPanelHeight);
-    zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0, EVENT_MASK_BIT(E_UPDATE),
-                    panel_handler, nullptr);
+    return zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0, EVENT_MASK_BIT(E_UPDATE),
+                           panel_handler, nullptr);
 }

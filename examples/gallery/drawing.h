@@ -3,5 +3,5 @@
 
 #include "zeb/types.h"
 
-// Adds the drawing panel to the gallery window.
-void drawing_section(WINDOW gallery);
+// Adds the drawing panel to the gallery window; returns the panel.
+WINDOW drawing_section(WINDOW gallery);

@@ -1,14 +1,17 @@
 // The gallery: one window that shows what the toolkit can do, a section per subject. Each
-// section builds its part of the window when the window is created.
-#include <cstdio>
+// section builds its panel when the window is created; the chooser at the left shows one
+// panel at a time.
 #include <cstdlib>
 #include <iterator>
 
+#include "controls.h"
 #include "dialogs.h"
 #include "drawing.h"
 #include "images.h"
 #include "zeb/app.h"
+#include "zeb/ctl.h"
 #include "zeb/event.h"
+#include "zeb/slist.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -18,37 +21,58 @@ constexpr short kMenuBar = 1;
 constexpr short kQuit = 101;
 constexpr short kNewWindow = 201;
 
-constexpr long kGalleryEvents =
-    EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_COMMAND) | EVENT_MASK_BIT(E_SIZE);
+constexpr int kChooser = 1;
+
+constexpr long kGalleryEvents = EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_COMMAND) |
+                                EVENT_MASK_BIT(E_SIZE) | EVENT_MASK_BIT(E_CONTROL);
 
 WINDOW task_window = nullptr;
 
-long child_handler(WINDOW, EVENT*)
-{
-    return 0;
-}
-
-// Windows inside windows: a bordered child and a borderless one inside it.
-void windows_section(WINDOW gallery)
-{
-    const RECT outer{20, 20, 200, 300};
-    const WINDOW bordered = zebk_win_create(W_PLAIN, &outer, "bordered child", 0, gallery, 0, 0,
-                                            child_handler, nullptr);
-    const RECT inner{30, 30, 120, 200};
-    zebk_win_create(W_NO_BORDER, &inner, "borderless child", 0, bordered, 0, 0, child_handler,
-                    nullptr);
-}
-
 struct Section {
     const char* name;
-    void (*build)(WINDOW gallery);
+    WINDOW (*build)(WINDOW gallery);
 };
 
 constexpr Section kSections[] = {
-    {"windows", windows_section},
-    {"drawing", drawing_section},
-    {"images", images_section},
+    {"Drawing", drawing_section},
+    {"Images", images_section},
+    {"Controls", controls_section},
 };
+
+// The gallery window's child windows are the sections' panels, oldest first; its one control
+// is the chooser. A chooser left without a selection leaves the panels as they are.
+void show_section(WINDOW gallery, int chosen)
+{
+    if (chosen < 0)
+        return;
+    const WINDOW chooser = zebk_win_get_ctl(gallery, kChooser);
+    SLIST children = zebk_win_list_wins(gallery, 0, FALSE);
+    if (children == nullptr)
+        return;
+    int index = 0;
+    for (SLIST_ELT* e = zebv_slist_get_first(children); e != nullptr;
+         e = zebv_slist_get_next(children, e)) {
+        long child = 0;
+        zebv_slist_get(children, e, &child);
+        const auto panel = reinterpret_cast<WINDOW>(child);
+        if (panel != chooser)
+            zebk_vobj_set_visible(panel, index++ == chosen ? TRUE : FALSE);
+    }
+    zebv_slist_destroy(children);
+}
+
+void build_sections(WINDOW gallery)
+{
+    const RECT where{20, 20, 540, 300};
+    const WINDOW chooser =
+        zebk_ctl_create(WC_LBOX, &where, "sections", gallery, 0, nullptr, kChooser);
+    for (const Section& section : kSections) {
+        zebk_list_add(chooser, -1, section.name);
+        section.build(gallery);
+    }
+    zebk_list_set_sel(chooser, 0, TRUE);
+    show_section(gallery, 0);
+}
 
 long gallery_handler(WINDOW win, EVENT* event);
 WINDOW open_gallery_window(WINDOW parent, const char* title);
@@ -76,8 +100,11 @@ long gallery_handler(WINDOW win, EVENT* event)
 {
     switch (event->type) {
         case E_CREATE:
-            for (const Section& section : kSections)
-                section.build(win);
+            build_sections(win);
+            return 0;
+        case E_CONTROL:
+            if (event->v.ctl.id == kChooser)
+                show_section(win, zebk_list_get_sel_index(event->v.ctl.ctl.ctl_win));
             return 0;
         case E_COMMAND:
             command(event->v.cmd.tag);

@@ -180,9 +180,9 @@ extern "C" __attribute__((visibility("default"))) XRES_ENTRY* zeb_xres_create_ta
     return icon_table;
 }
 
-void images_section(WINDOW gallery_window)
+WINDOW images_section(WINDOW gallery_window)
 {
-    const RECT where = rect(20, 220, 20 + kPanelWidth, 220 + kPanelHeight);
+    const RECT where = rect(320, 20, 320 + kPanelWidth, 20 + kPanelHeight);
     const WINDOW panel = zebk_win_create(W_PLAIN, &where, "images", 0, gallery_window, 0,
                                          EVENT_MASK_BIT(E_UPDATE), panel_handler, nullptr);
     if (gallery.image == nullptr)
@@ -192,4 +192,5 @@ void images_section(WINDOW gallery_window)
         if (gallery.pixmap != nullptr)
             draw_offscreen(gallery.pixmap);
     }
+    return panel;
 }

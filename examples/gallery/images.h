@@ -4,5 +4,5 @@
 
 #include "zeb/types.h"
 
-// Adds the images panel to the gallery window.
-void images_section(WINDOW gallery);
+// Adds the images panel to the gallery window and returns it.
+WINDOW images_section(WINDOW gallery);
