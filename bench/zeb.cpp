@@ -15,6 +15,7 @@
 #include "zeb/dwin.h"
 #include "zeb/event.h"
 #include "zeb/font.h"
+#include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
@@ -126,6 +127,29 @@ void strings(WINDOW doc)
     });
 }
 
+// The canvas-sized gradient as a direct image, converted to the server's pixels at each draw
+// as the reference packs its RGB bytes at each draw.
+void image_rgb(WINDOW doc)
+{
+    IMAGE image = zebv_image_create(IMAGE_FORMAT_DIRECT, kCanvasWidth, kCanvasHeight);
+    if (image == nullptr)
+        fail("cannot make the image");
+    const std::vector<unsigned char> rgb = rgb_image();
+    for (int y = 0; y < kCanvasHeight; ++y) {
+        auto* row = reinterpret_cast<COLOR*>(zebv_image_get_scanline(image, static_cast<short>(y)));
+        for (int x = 0; x < kCanvasWidth; ++x) {
+            const unsigned char* p = &rgb[3 * (static_cast<std::size_t>(y) * kCanvasWidth + x)];
+            row[x] = static_cast<COLOR>(p[0]) << 16 | static_cast<COLOR>(p[1]) << 8 | p[2];
+        }
+    }
+    const RECT all{0, 0, kCanvasHeight, kCanvasWidth};
+    timed([&] {
+        for (int n = 0; n < kImageDraws; ++n)
+            zebk_dwin_draw_image(doc, image, &all, &all);
+    });
+    zebv_image_destroy(image);
+}
+
 // A new workload is a row here and, when it draws, one function above the table.
 constexpr Workload kWorkloads[] = {
     {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
@@ -133,6 +157,7 @@ constexpr Workload kWorkloads[] = {
     {"rects-constant", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_constant},
     {"lines", "xlib", "draw", kCanvasWidth, kCanvasHeight, lines},
     {"strings", "xlib", "draw", kCanvasWidth, kCanvasHeight, strings},
+    {"image-rgb", "xlib", "draw", kCanvasWidth, kCanvasHeight, image_rgb},
 };
 
 long doc_handler(WINDOW doc, EVENT* event)
