@@ -24,6 +24,7 @@
 #include "zeb/app.h"
 #include "zeb/image.h"
 #include "zeb/memory.h"
+#include "zeb/win.h"
 
 namespace zeb {
 namespace {
@@ -138,6 +139,19 @@ RECT forwards(RECT r)
     return r;
 }
 
+// The size of what the window draws into, known without a round trip to the server: a round
+// trip would wait for every image sent before.
+bool target_size(WINDOW win, const WindowRecord& w, XResourceId drawable, int& width, int& height)
+{
+    if (kind_proper(w) == WK_PIXMAP || w.drawable_override != 0)
+        return drawable_size(drawable, width, height);
+    RECT client{};
+    zebk_vobj_get_client_rect(win, &client);
+    width = client.right;
+    height = client.bottom;
+    return true;
+}
+
 }  // namespace
 
 void zebki_image_draw(WINDOW win, IMAGE image, const RECT* destination, const RECT* source)
@@ -155,7 +169,7 @@ void zebki_image_draw(WINDOW win, IMAGE image, const RECT* destination, const RE
     GC gc = zebki_dwin_get_draw_gc(win);
     int width = 0;
     int height = 0;
-    if (!drawable_size(drawable, width, height))
+    if (!target_size(win, *w, drawable, width, height))
         return;
     imformat from{};
     zebvi_zebimage_to_imformat(&from, image);
