@@ -97,6 +97,21 @@ private:
     IMAGE image_;
 };
 
+// The default palette of a screen, which reads the pixels of its pixmaps. The toolkit keeps
+// that of the creation screen at hand, so the screen is the creation screen while it is asked.
+PALETTE default_palette_of(int screen)
+{
+    if (const ScreenRecord* r = screen_record(screen); r != nullptr && r->palette != nullptr)
+        return r->palette;
+    if (screen == 0)
+        return zebv_palet_default();
+    const int creation = zebxi_set_window_creation_screen(screen);
+    PALETTE palette = zebv_palet_default();
+    zebxi_set_window_creation_screen(creation);
+    zebxi_set_screen_from_handle(screen);
+    return palette;
+}
+
 RECT whole(IMAGE image)
 {
     short width = 0;
@@ -140,7 +155,8 @@ IMAGE pixmap_part_image(XResourceId pixmap, const CopyPlan& plan)
     const RECT into{0, 0, height, width};
     const RECT from{static_cast<short>(part->y), static_cast<short>(part->x),
                     static_cast<short>(part->y + height), static_cast<short>(part->x + width)};
-    zebki_image_get_from_xpmap(image, part->pixmap, zebv_palet_default(), &into, &from);
+    const int screen = zeb_current_screen_handle;
+    zebki_image_get_from_xpmap(image, part->pixmap, default_palette_of(screen), &into, &from);
     return image;
 }
 
