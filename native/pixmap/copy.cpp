@@ -49,23 +49,6 @@ AxisMap axis(const Span& destination, const Span& source, int visible_start, int
                    destination.backwards != source.backwards};
 }
 
-// The client rectangle that a copy is clipped to: the page of a print window, the pixmap of a
-// pixmap window, the client area of any other.
-RECT client_rect_of(WINDOW win, const WindowRecord& w)
-{
-    RECT rect{};
-    if (kind_proper(w) == WK_PRINT) {
-        zebvi_pr_get_client_rect(w.part.print, &rect);
-        return rect;
-    }
-    int width = 0;
-    int height = 0;
-    if (kind_proper(w) == WK_PIXMAP && drawable_size(w.pixmap, width, height))
-        return RECT{0, 0, static_cast<short>(height), static_cast<short>(width)};
-    zebk_vobj_get_client_rect(win, &rect);
-    return rect;
-}
-
 // Frees a scaled copy, never the source.
 class ScaledCopy {
 public:
@@ -172,7 +155,10 @@ BOOLEAN zebki_pmap_draw(WINDOW win, XResourceId pixmap, const RECT* destination,
     const int pixmap_screen = zeb_current_screen_handle;
     zebxi_set_screen_from_window(win);
     const int window_screen = zeb_current_screen_handle;
-    const std::optional<CopyPlan> plan = plan_copy(*destination, *source, client_rect_of(win, *w));
+    // The page of a print window, the pixmap of a pixmap window, the client area of any other.
+    RECT client{};
+    zebk_vobj_get_client_rect(win, &client);
+    const std::optional<CopyPlan> plan = plan_copy(*destination, *source, client);
     if (!plan)
         return TRUE;
     const RECT& visible = plan->visible;
