@@ -7,16 +7,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include <X11/Xatom.h>
 
 #include "bench.h"
 #include "zeb/app.h"
 #include "zeb/attr.h"
+#include "zeb/ctl.h"
 #include "zeb/dwin.h"
 #include "zeb/event.h"
 #include "zeb/font.h"
 #include "zeb/image.h"
 #include "zeb/memory.h"
+#include "zeb/slist.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -32,6 +37,7 @@ struct Workload {
     const char* reference_run;  // the argument of its program that measures the same work
     int width, height;          // of the client area
     void (*draw)(WINDOW doc);   // runs in an E_UPDATE and times its work; none for start-up
+    bool in_update = true;      // false: runs once the window is painted, handling events
 };
 
 struct Run {
@@ -107,12 +113,33 @@ void lines(WINDOW doc)
     });
 }
 
+// The full name of the core font "fixed": a native descriptor holds a font name with its
+// fields, which an alias lacks.
+std::string fixed_font_name()
+{
+    XFontStruct* fixed = XLoadQueryFont(run.display, "fixed");
+    if (fixed == nullptr)
+        fail("the server has no font \"fixed\"");
+    unsigned long atom = 0;
+    std::string name;
+    if (XGetFontProperty(fixed, XA_FONT, &atom) != 0) {
+        if (char* full = XGetAtomName(run.display, atom)) {
+            name = full;
+            XFree(full);
+        }
+    }
+    XFreeFont(run.display, fixed);
+    if (name.empty())
+        fail("the font \"fixed\" has no full name");
+    return name;
+}
+
 // In the core font "fixed", as raw Xlib draws them. The first string loads the font, which
 // the reference program does before its timing too.
 void strings(WINDOW doc)
 {
     FONT font = zebv_font_create();
-    char* fixed = zebk_font_XLFD_cvt("fixed");
+    char* fixed = zebk_font_XLFD_cvt(fixed_font_name().c_str());
     if (font == nullptr || fixed == nullptr)
         fail("cannot make the font");
     zebv_font_set_native_desc(font, fixed);
@@ -150,6 +177,56 @@ void image_rgb(WINDOW doc)
     zebv_image_destroy(image);
 }
 
+// Handles events until the server has nothing more to say, as the reference programs do
+// inside their timing of widget work. Not from inside an E_UPDATE.
+void settle()
+{
+    for (;;) {
+        XSync(run.display, False);
+        if (XPending(run.display) == 0)
+            return;
+        zebk_app_process_pending_events();
+    }
+}
+
+// A list box over the whole client area, shown before the timing starts.
+WINDOW list_box(WINDOW doc)
+{
+    const RECT whole{0, 0, kWindowHeight, kWindowWidth};
+    WINDOW list = zebk_ctl_create(WC_LBOX, &whole, "", doc, 0, nullptr, 1);
+    if (list == nullptr)
+        fail("cannot create the list box");
+    settle();
+    return list;
+}
+
+void list_append(WINDOW doc)
+{
+    WINDOW list = list_box(doc);
+    timed([&] {
+        for (int i = 0; i < kListItems; ++i)
+            zebv_list_add(list, -1, item_label(i).c_str());
+        settle();
+    });
+}
+
+void list_append_batch(WINDOW doc)
+{
+    WINDOW list = list_box(doc);
+    timed([&] {
+        SLIST items = zebv_slist_create();
+        if (items == nullptr)
+            fail("cannot make the string list");
+        for (int i = 0; i < kListItems; ++i)
+            zebv_slist_add_at_pos(items, -1, item_label(i).c_str(), i);
+        zebv_list_add(list, -1, reinterpret_cast<const char*>(items));
+        zebv_slist_destroy(items);
+        settle();
+    });
+    if (zebk_list_count_all(list) != kListItems)
+        fail("the list lost items");
+}
+
 // A new workload is a row here and, when it draws, one function above the table.
 constexpr Workload kWorkloads[] = {
     {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
@@ -158,6 +235,8 @@ constexpr Workload kWorkloads[] = {
     {"lines", "xlib", "draw", kCanvasWidth, kCanvasHeight, lines},
     {"strings", "xlib", "draw", kCanvasWidth, kCanvasHeight, strings},
     {"image-rgb", "xlib", "draw", kCanvasWidth, kCanvasHeight, image_rgb},
+    {"list-append", "motif", "list", kWindowWidth, kWindowHeight, list_append, false},
+    {"list-append-batch", "motif", "list", kWindowWidth, kWindowHeight, list_append_batch, false},
 };
 
 long doc_handler(WINDOW doc, EVENT* event)
@@ -203,6 +282,8 @@ long task_handler(WINDOW task, EVENT* event)
     settle_until(run.painted);
     if (w.draw == nullptr) {
         report_start(run.display);
+    } else if (!w.in_update) {
+        w.draw(run.doc);
     } else {
         // Drawing starts from a full repaint, so that no partial exposure clips it.
         run.armed = true;

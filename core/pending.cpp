@@ -19,10 +19,13 @@
 #include "native/event/queue.h"
 #include "native/event/trace.h"
 #include "native/html/html.h"
+#include "native/image/draw.h"
 #include "native/menu/menubar.h"
 #include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
+#include "native/pixmap/picture.h"
+#include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "native/screen/screen_facts.h"
 #include "native/window/helpers.h"
@@ -86,8 +89,6 @@ extern "C" {
 ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
-ZEB_API void zebk_ctl_set_text_sel(WINDOW, long, long) {}
-
 ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
@@ -103,23 +104,6 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 ZEB_API void zebv_dm_post_about_box(void) {}
 
 ZEB_API BOOLEAN zebv_dm_post_font_sel(WINDOW, FONT, long, long)
-{
-    return FALSE;
-}
-
-ZEB_API void zebk_ctl_set_font(WINDOW, FONT) {}
-
-ZEB_API int zebk_list_count_all(WINDOW)
-{
-    return 0;
-}
-
-ZEB_API BOOLEAN zebk_list_set_sel(WINDOW, int, BOOLEAN)
-{
-    return FALSE;
-}
-
-ZEB_API BOOLEAN zebk_list_add(WINDOW, int, const char*)
 {
     return FALSE;
 }
@@ -157,7 +141,6 @@ ZEB_API long zebv_tx_get_attr(TXEDIT)
 
 namespace zeb {
 
-void zebxi_send_scrollbar_event(Widget, WINDOW, EVENT*) {}
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
     return 0;
@@ -275,26 +258,12 @@ void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
     *rect = RECT{};
 }
 
-void zebxi_correct_sb_auto_scroll() {}
-
 void zebvi_pr_close_print_window(PrintWindow*) {}
-
-void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
-
-void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
 
 void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
 {
     *rect = RECT{};
 }
-
-void zebx_ctl_set_font(WINDOW, FONT) {}
-
-void zebx_ctl_update_widget_colors(WINDOW, long) {}
-
-void zebxi_edit_get_formatted_cb(_WidgetRec*, void*, void*) {}
-
-void zebxi_set_title_skip(WINDOW) {}
 
 void zebxi_html_get_title(WINDOW, char* buffer, long size)
 {
@@ -336,36 +305,6 @@ WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
     return nullptr;
 }
 
-void zebxi_ctl_establish_native_colors(WINDOW) {}
-
-void zebxi_activate_PB_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_activate_RBCB_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_activate_edit_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_scrollbar_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_lbox_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_edit_get_password_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_scroll_destroy_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_listbutton_focus_out(Widget, XtPointer, XtPointer) {}
-
-void ComboArrowArmCB(Widget, XtPointer, XtPointer) {}
-
-void zebxi_arrowbtn_cb(Widget, XtPointer, XtPointer) {}
-
-void zebxi_popup_help_cb(Widget, XtPointer, XtPointer) {}
-
-void ComboListCrossingEH(Widget, XtPointer, XEvent*, Boolean*) {}
-
-void ComboGrabKeyboardEH(Widget, XtPointer, XEvent*, Boolean*) {}
-
-void zebxi_popup_eh(Widget, XtPointer, XEvent*, Boolean*) {}
-
 void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
 {
     for (long* out : {height, width, dpi, dpi_again}) {
@@ -373,5 +312,9 @@ void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, 
             *out = 0;
     }
 }
+
+void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
+
+void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
 
 }  // namespace zeb

@@ -59,7 +59,12 @@ ZEB_API BOOLEAN zebv_list_add(WINDOW ctl, int position, const char* text_or_list
 {
     const int before = zebk_list_count_all(ctl);
     BOOLEAN all_had_text = TRUE;
-    if (zebv_slist_is_valid(text_or_list) != FALSE) {
+    const WindowRecord* target = live_control(ctl);
+    if (zebv_slist_is_valid(text_or_list) != FALSE && target != nullptr &&
+        target->format_handler == nullptr) {
+        // Nothing to rewrite: the list goes in whole, which Motif does far faster.
+        all_had_text = zebk_list_add(ctl, position, text_or_list);
+    } else if (zebv_slist_is_valid(text_or_list) != FALSE) {
         auto* list = reinterpret_cast<SLIST>(const_cast<char*>(text_or_list));
         for (SLIST_ELT* e = zebv_slist_get_first(list); e != nullptr;
              e = zebv_slist_get_next(list, e)) {

@@ -26,16 +26,25 @@ Set& records_table()
     return set;
 }
 
+constinit unsigned long changes = 0;
+
 }  // namespace
 
 bool add(const void* record, Kind kind)
 {
+    ++changes;
     return try_grow([&] { records_table().insert_or_assign(record, kind); });
 }
 
 void remove(const void* record)
 {
+    ++changes;
     records_table().erase(record);
+}
+
+unsigned long generation()
+{
+    return changes;
 }
 
 bool reserve(unsigned long records)

@@ -28,6 +28,10 @@ bool add(const void* record, Kind kind);
 void remove(const void* record);
 // Whether the address holds a live record of that kind.
 bool contains(const void* record, Kind kind);
+// Changes whenever a record is added or forgotten. While it stays the same, a record found
+// live is still live, so that a caller that looked a handle up can tell after a call into the
+// application whether it must ask again.
+unsigned long generation();
 // Makes room for that many records at once, so that adding them allocates no lasting table;
 // false when memory is exhausted.
 bool reserve(unsigned long records);

@@ -70,6 +70,8 @@ struct ControlPart {
     unsigned char press_outside;
     // List boxes: keys scroll, nothing selects.
     unsigned char display_only;
+    // Lists: repainting is hidden behind cover frames while the program changes many items.
+    unsigned char suspended;
     // List boxes: the scroll bars of the list's scrolled window.
     WidgetRef list_hscroll;
     WidgetRef list_vscroll;

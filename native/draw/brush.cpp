@@ -32,23 +32,33 @@ void set_tile(GcRef gc, XResourceId tile)
 
 void zebki_dwin_brush(WINDOW win)
 {
-    WindowRecord* w = live_window(win);
-    if (w == nullptr)
-        return;
-    const CBRUSH& brush = w->tools.brush;
+    if (WindowRecord* w = live_window(win))
+        zebki_dwin_brush(*w);
+}
+
+void zebki_dwin_brush(WindowRecord& w)
+{
+    const CBRUSH& brush = w.tools.brush;
     // The figures neither fill nor outline with these.
     if (brush.pattern == PATTERN_NONE || brush.pattern == PATTERN_HOLLOW)
         return;
     if (hatch_bits(brush.pattern) != nullptr)
-        return zebki_dwin_tile_brush(win);
+        return zebki_dwin_tile_brush(w);
 
     // Every other pattern fills solid.
-    GcRef gc = zebki_dwin_get_draw_gc(win);
+    GcRef gc = zebki_dwin_get_draw_gc(w);
     if (gc == nullptr)
         return;
-    const PALETTE palette = zebv_vobj_get_palet(win);
+    const WINDOW win = handle(&w);
+    const bool xor_mode = w.tools.mode == DRAW_MODE_XOR;
+    const LoadedTool tool{
+        LoadedTool::Kind::brush,          win, brush.pattern, 0, 0, brush.color, 0,
+        xor_mode ? w.xor_color : kNoColor};
+    if (context_cache().tool == tool)
+        return;
+    PaletteOf palette{win};
     XGCValues values{};
-    values.foreground = zebki_dwin_fg_pixel(palette, brush.color);
+    values.foreground = fg_pixel(palette, brush.color);
     values.fill_style = FillSolid;
     unsigned long mask = GCForeground | GCFillStyle;
     if (zeb_depth == 1) {
@@ -61,41 +71,57 @@ void zebki_dwin_brush(WINDOW win)
         values.background = background_for(values.foreground);
         mask |= GCBackground;
     }
-    if (w->tools.mode == DRAW_MODE_XOR)
-        values.foreground ^= xor_pixel(palette, w->xor_color);
+    if (xor_mode)
+        values.foreground ^= xor_pixel(palette, w.xor_color);
     XChangeGC(zeb_display, gc, mask, &values);
+    context_cache().tool = tool;
 }
 
 void zebki_dwin_tile_brush(WINDOW win)
 {
-    WindowRecord* w = live_window(win);
-    GcRef gc = w != nullptr ? zebki_dwin_get_draw_gc(win) : nullptr;
-    const int pattern = w != nullptr ? w->tools.brush.pattern : -1;
+    if (WindowRecord* w = live_window(win))
+        zebki_dwin_tile_brush(*w);
+}
+
+void zebki_dwin_tile_brush(WindowRecord& w)
+{
+    GcRef gc = zebki_dwin_get_draw_gc(w);
+    const int pattern = w.tools.brush.pattern;
     const Bitmap* bits = hatch_bits(pattern);
     if (gc == nullptr || bits == nullptr)
         return;
 
-    const COLOR foreground = w->tools.brush.color;
-    const COLOR background = w->tools.back_color;
+    const WINDOW win = handle(&w);
+    const COLOR foreground = w.tools.brush.color;
+    const COLOR background = w.tools.back_color;
+    // The XOR colour does not apply to tiles.
+    const LoadedTool tool{
+        LoadedTool::Kind::brush, win, pattern, 0, 0, foreground, background, kNoColor};
+    if (context_cache().tool == tool)
+        return;
     HatchTile& tile = draw_state().tiles[pattern];
     if (tile.pixmap != 0 && tile.foreground == foreground && tile.background == background &&
-        tile.screen == zeb_screen)
-        return set_tile(gc, tile.pixmap);
+        tile.screen == zeb_screen) {
+        set_tile(gc, tile.pixmap);
+        context_cache().tool = tool;
+        return;
+    }
 
-    const PALETTE palette = zebv_vobj_get_palet(win);
-    const unsigned long fg = zebki_dwin_fg_pixel(palette, foreground);
-    const unsigned long bg = zebki_dwin_bg_pixel(palette, background);
+    PaletteOf palette{win};
+    const unsigned long fg = fg_pixel(palette, foreground);
+    const unsigned long bg = bg_pixel(palette, background);
     if (tile.pixmap != 0)
         XFreePixmap(zeb_display, tile.pixmap);
     tile.pixmap = 0;
     // Xlib reads the bits and never writes them.
     auto* data = reinterpret_cast<char*>(const_cast<unsigned char*>(bits->data()));
     const XResourceId pixmap =
-        XCreatePixmapFromBitmapData(zeb_display, tile_drawable(*w), data, kPatternSize,
-                                    kPatternSize, fg, bg, static_cast<unsigned int>(zeb_depth));
+        XCreatePixmapFromBitmapData(zeb_display, tile_drawable(w), data, kPatternSize, kPatternSize,
+                                    fg, bg, static_cast<unsigned int>(zeb_depth));
     ZEB_REQUIRE(pixmap != 0, 0x0034A024);
     tile = HatchTile{foreground, background, pixmap, zeb_screen};
     set_tile(gc, pixmap);
+    context_cache().tool = tool;
 }
 
 }  // namespace zeb

@@ -44,12 +44,11 @@ constexpr COLOR kRgbBits = 0xFFFFFF;
 
 // The window whose caret a request is for, or NULL when there is nothing to do; a window of
 // the wrong kind or a reason out of range is a fatal internal assertion.
-WindowRecord* caret_window(WINDOW win, int reason, MSG_ID invalid, MSG_ID wrong_kind,
+WindowRecord* caret_window(WindowRecord* w, int reason, MSG_ID invalid, MSG_ID wrong_kind,
                            MSG_ID bad_reason)
 {
     if (caret_context->being_rendered)
         return nullptr;
-    WindowRecord* w = live_window(win);
     ZEB_REQUIRE(w != nullptr, invalid, nullptr);
     const long kind = kind_proper(*w);
     if (kind == WK_PIXMAP)
@@ -94,6 +93,29 @@ void display_caret(WindowRecord& w)
     state.being_rendered = false;
 }
 
+void hide_caret(WindowRecord* window, int reason)
+{
+    WindowRecord* w = caret_window(window, reason, 0x0034E501, 0x0034E502, 0x0034E503);
+    if (w == nullptr)
+        return;
+    const ReasonRule rule = kReasons[reason];
+    if (w->caret.hide_bits == 0)
+        display_caret(*w);
+    ZEB_REQUIRE(rule.may_repeat || (w->caret.hide_bits & rule.bit) == 0, 0x0034E504);
+    w->caret.hide_bits |= rule.bit;
+}
+
+void show_caret(WindowRecord* window, int reason)
+{
+    WindowRecord* w = caret_window(window, reason, 0x0034E505, 0x0034E506, 0x0034E507);
+    if (w == nullptr)
+        return;
+    const unsigned short before = w->caret.hide_bits;
+    w->caret.hide_bits = static_cast<unsigned short>(before & ~kReasons[reason].bit);
+    if (before != 0 && w->caret.hide_bits == 0)
+        display_caret(*w);
+}
+
 }  // namespace
 
 void zebxi_init_caret_gc()
@@ -116,25 +138,22 @@ void zebki_caret_init(Caret& caret)
 
 void zebki_caret_off(WINDOW win, int reason)
 {
-    WindowRecord* w = caret_window(win, reason, 0x0034E501, 0x0034E502, 0x0034E503);
-    if (w == nullptr)
-        return;
-    const ReasonRule rule = kReasons[reason];
-    if (w->caret.hide_bits == 0)
-        display_caret(*w);
-    ZEB_REQUIRE(rule.may_repeat || (w->caret.hide_bits & rule.bit) == 0, 0x0034E504);
-    w->caret.hide_bits |= rule.bit;
+    hide_caret(live_window(win), reason);
 }
 
 void zebki_caret_on(WINDOW win, int reason)
 {
-    WindowRecord* w = caret_window(win, reason, 0x0034E505, 0x0034E506, 0x0034E507);
-    if (w == nullptr)
-        return;
-    const unsigned short before = w->caret.hide_bits;
-    w->caret.hide_bits = static_cast<unsigned short>(before & ~kReasons[reason].bit);
-    if (before != 0 && w->caret.hide_bits == 0)
-        display_caret(*w);
+    show_caret(live_window(win), reason);
+}
+
+void zebki_caret_off(WindowRecord& w, int reason)
+{
+    hide_caret(&w, reason);
+}
+
+void zebki_caret_on(WindowRecord& w, int reason)
+{
+    show_caret(&w, reason);
 }
 
 }  // namespace zeb

@@ -30,6 +30,9 @@ void zebki_caret_init(Caret& caret);
 // out of range and a window of another kind are fatal internal assertions.
 void zebki_caret_off(WINDOW win, int reason);
 void zebki_caret_on(WINDOW win, int reason);
+// The same for a window known to be live.
+void zebki_caret_off(WindowRecord& w, int reason);
+void zebki_caret_on(WindowRecord& w, int reason);
 
 // Hides the caret for drawing until it goes out of scope.
 class CaretHidden {

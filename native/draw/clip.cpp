@@ -10,12 +10,19 @@ namespace zeb {
 
 void zebki_dwin_clip(WINDOW win)
 {
-    WindowRecord* w = live_window(win);
-    if (w == nullptr || kind_proper(*w) == WK_PRINT)
+    if (WindowRecord* w = live_window(win))
+        zebki_dwin_clip(*w);
+}
+
+void zebki_dwin_clip(WindowRecord& record)
+{
+    WindowRecord* w = &record;
+    if (kind_proper(*w) == WK_PRINT)
         return;
-    GcRef gc = zebki_dwin_get_draw_gc(win);
+    GcRef gc = zebki_dwin_get_draw_gc(*w);
     if (gc == nullptr)
         return;
+    const WINDOW win = handle(w);
     ContextCache& cache = context_cache();
     if (win == cache.last_win && w->clip_dirty == 0)
         return;

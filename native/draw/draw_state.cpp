@@ -5,6 +5,8 @@
 #include "core/memory/module_context.h"
 #include "native/palette/color_pixel.h"
 #include "xm/app/startup.h"
+#include "zeb/app.h"
+#include "zeb/palette.h"
 
 namespace {
 
@@ -15,8 +17,16 @@ constexpr COLOR kBlack = 0x000000;
 constexpr COLOR kWhite = 0xFFFFFF;
 
 // A cache that knows nothing, so that every value is sent.
-constexpr ContextCache kUnknown{
-    zeb::kNoFunction, {zeb::kNoColor, 0}, {zeb::kNoColor, 0}, {zeb::kNoColor, 0}, nullptr, nullptr};
+constexpr ContextCache kUnknown{zeb::kNoFunction,
+                                {zeb::kNoColor, 0},
+                                {zeb::kNoColor, 0},
+                                {zeb::kNoColor, 0},
+                                nullptr,
+                                nullptr,
+                                zeb::LoadedTool{},
+                                nullptr,
+                                nullptr,
+                                nullptr};
 
 void init_draw_state(DrawState& state)
 {
@@ -33,14 +43,19 @@ void init_draw_state(DrawState& state)
 
 constinit zeb::ModuleContext<DrawState, init_draw_state> draw_context;
 
-// Converts the colour only when it differs from the one the cache holds.
-unsigned long cached_pixel(zeb::CachedPixel& cache, PALETTE palette, COLOR color)
+// Converts the colour only when it differs from the one the role holds. A new pixel may differ
+// from what the loaded tool was loaded with, so the tool is forgotten.
+template <typename Palette>
+unsigned long cached_pixel(zeb::CachedPixel ContextCache::*role, Palette&& palette, COLOR color)
 {
-    if (color != cache.color) {
-        cache.pixel = zeb::zebki_palet_color_to_pixel(palette, color);
-        cache.color = color;
+    ContextCache& cache = zeb::context_cache();
+    zeb::CachedPixel& cached = cache.*role;
+    if (color != cached.color) {
+        cached.pixel = zeb::zebki_palet_color_to_pixel(palette(), color);
+        cached.color = color;
+        cache.tool = zeb::LoadedTool{};
     }
-    return cache.pixel;
+    return cached.pixel;
 }
 
 }  // namespace
@@ -84,28 +99,77 @@ void reset_pixel_caches(ContextCache& cache, unsigned long black, unsigned long 
 {
     cache.fore = {kBlack, black};
     cache.back = {kWhite, white};
+    cache.tool = LoadedTool{};
+}
+
+PALETTE PaletteOf::get()
+{
+    if (found_)
+        return palette_;
+    ContextCache& cache = context_cache();
+    const PALETTE default_palette = *zebv_get_default_palette_ptr();
+    if (cache.palette_win != win_ || cache.default_palette != default_palette) {
+        cache.palette = zebv_vobj_get_palet(win_);
+        cache.palette_win = win_;
+        cache.default_palette = default_palette;
+    }
+    palette_ = cache.palette;
+    found_ = true;
+    return palette_;
 }
 
 unsigned long zebki_dwin_fg_pixel(PALETTE palette, COLOR color)
 {
-    return cached_pixel(context_cache().fore, palette, color);
+    return cached_pixel(
+        &ContextCache::fore, [=] { return palette; }, color);
 }
 
 unsigned long zebki_dwin_bg_pixel(PALETTE palette, COLOR color)
 {
-    return cached_pixel(context_cache().back, palette, color);
+    return cached_pixel(
+        &ContextCache::back, [=] { return palette; }, color);
 }
 
-unsigned long xor_pixel(PALETTE palette, COLOR color)
+unsigned long fg_pixel(PaletteOf& palette, COLOR color)
 {
-    return cached_pixel(context_cache().xor_, palette, color);
+    return cached_pixel(
+        &ContextCache::fore, [&] { return palette.get(); }, color);
 }
 
-void forget_clip_of(WINDOW win)
+unsigned long bg_pixel(PaletteOf& palette, COLOR color)
+{
+    return cached_pixel(
+        &ContextCache::back, [&] { return palette.get(); }, color);
+}
+
+unsigned long xor_pixel(PaletteOf& palette, COLOR color)
+{
+    return cached_pixel(
+        &ContextCache::xor_, [&] { return palette.get(); }, color);
+}
+
+void forget_tool()
+{
+    context_cache().tool = LoadedTool{};
+}
+
+void forget_tools()
+{
+    for (ContextCache& cache : draw_context->screens) {
+        cache.tool = LoadedTool{};
+        cache.palette_win = nullptr;
+    }
+}
+
+void forget_window(WINDOW win)
 {
     for (ContextCache& cache : draw_context->screens) {
         if (cache.last_win == win)
             cache.last_win = nullptr;
+        if (cache.tool.win == win)
+            cache.tool = LoadedTool{};
+        if (cache.palette_win == win)
+            cache.palette_win = nullptr;
     }
 }
 

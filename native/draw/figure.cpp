@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "core/error/report.h"
+#include "core/memory/live.h"
 #include "native/draw/caret.h"
 #include "xm/app/startup.h"
 #include "xm/window/widget_query.h"
@@ -18,26 +19,28 @@ XResourceId window_drawable(const WindowRecord& w)
     return widget_window(w.client_widget);
 }
 
-XResourceId Figure::drawable_of(WINDOW win)
+XResourceId Figure::drawable_of(const WindowRecord& w)
 {
-    const WindowRecord* w = live_window(win);
-    if (w == nullptr || (kind_proper(*w) != WK_PIXMAP && w->visible == 0))
+    if (kind_proper(w) != WK_PIXMAP && w.visible == 0)
         return 0;
-    const XResourceId drawable = window_drawable(*w);
+    const XResourceId drawable = window_drawable(w);
     ZEB_REQUIRE(drawable != 0, 0x0034A201, 0);
     return drawable;
 }
 
-Figure::Figure(WINDOW win, XResourceId drawable)
-    : win_(win), w_(record(win)), target_{zeb_display, drawable, zebki_dwin_get_draw_gc(win)}
+Figure::Figure(WindowRecord& w, XResourceId drawable)
+    : w_(&w),
+      win_(handle(&w)),
+      generation_(live::generation()),
+      target_{zeb_display, drawable, zebki_dwin_get_draw_gc(w)}
 {
-    zebki_caret_off(win_, kCaretHiddenForDrawing);
+    zebki_caret_off(w, kCaretHiddenForDrawing);
 }
 
 Figure::~Figure()
 {
-    if (survived(win_))
-        zebki_caret_on(win_, kCaretHiddenForDrawing);
+    if (survived(win_, generation_))
+        zebki_caret_on(*w_, kCaretHiddenForDrawing);
 }
 
 bool Figure::outlines() const
@@ -51,18 +54,29 @@ bool Figure::fills() const
     return pattern >= PATTERN_SOLID && pattern <= PATTERN_DIAGCROSS;
 }
 
-void Figure::load_brush()
+bool Figure::live() const
 {
-    zebki_dwin_clip(win_);
-    zebki_dwin_brush(win_);
-    zebki_dwin_mode(win_);
+    return live::generation() == generation_ || live_window(win_) != nullptr;
 }
 
-void Figure::load_pen()
+bool Figure::load_brush()
 {
-    zebki_dwin_clip(win_);
-    zebki_dwin_pen(win_);
-    zebki_dwin_mode(win_);
+    zebki_dwin_clip(*w_);
+    zebki_dwin_brush(*w_);
+    if (!live())
+        return false;
+    zebki_dwin_mode(*w_);
+    return true;
+}
+
+bool Figure::load_pen()
+{
+    zebki_dwin_clip(*w_);
+    zebki_dwin_pen(*w_);
+    if (!live())
+        return false;
+    zebki_dwin_mode(*w_);
+    return true;
 }
 
 }  // namespace zeb

@@ -32,15 +32,17 @@ constexpr bool takes_figures(const WindowRecord& w)
     return kind == WK_TOPLEVEL || kind == WK_CHILD || kind == WK_PIXMAP || kind == WK_PRINT;
 }
 
-// A figure on a screen window. Made only for a window that shows what is drawn on it; it hides
-// the caret for its life and shows it again unless the window is gone by then.
+// A figure on a screen window. Made only for a live window that shows what is drawn on it; it
+// hides the caret for its life and shows it again unless the window is gone by then. The
+// window is looked up once: nothing a figure calls runs the application, except the handlers
+// of a failed check, after which it asks again.
 class Figure {
 public:
     // The window's drawable, or 0 when the window ignores drawing: a hidden window, or one
     // without a drawable (a fatal internal assertion).
-    static XResourceId drawable_of(WINDOW win);
+    static XResourceId drawable_of(const WindowRecord& w);
 
-    Figure(WINDOW win, XResourceId drawable);
+    Figure(WindowRecord& w, XResourceId drawable);
     ~Figure();
     Figure(const Figure&) = delete;
     Figure& operator=(const Figure&) = delete;
@@ -52,22 +54,27 @@ public:
     template <typename Draw>
     void fill(Draw&& draw)
     {
-        load_brush();
-        draw(target_);
+        if (load_brush())
+            draw(target_);
     }
     template <typename Draw>
     void outline(Draw&& draw)
     {
-        load_pen();
-        draw(target_);
+        if (load_pen())
+            draw(target_);
     }
 
-private:
-    void load_brush();
-    void load_pen();
+    WindowRecord& window() const { return *w_; }
+    // Whether the window is still there after the loads of its tools.
+    bool live() const;
 
-    WINDOW win_;
+private:
+    bool load_brush();
+    bool load_pen();
+
     WindowRecord* w_;
+    WINDOW win_;
+    unsigned long generation_;  // of the live set when the window was known live
     Target target_;
 };
 

@@ -73,13 +73,6 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy)
     reset_context_cache(screen, values.foreground, values.background);
 }
 
-GcRef zebki_dwin_get_draw_gc(WINDOW win)
-{
-    zebxi_set_screen_from_window(win);
-    zebki_dwin_current_copy_gc();
-    return zeb_draw_gc;
-}
-
 GcRef zebki_dwin_current_copy_gc()
 {
     if (zeb_draw_gc == nullptr && zeb_display != nullptr) {
@@ -91,6 +84,30 @@ GcRef zebki_dwin_current_copy_gc()
         }
     }
     return zeb_copy_gc;
+}
+
+namespace {
+
+// The current screen's drawing context, made when the screen has none yet.
+GcRef current_draw_gc()
+{
+    zebki_dwin_current_copy_gc();
+    return zeb_draw_gc;
+}
+
+}  // namespace
+
+GcRef zebki_dwin_get_draw_gc(WINDOW win)
+{
+    zebxi_set_screen_from_window(win);
+    return current_draw_gc();
+}
+
+GcRef zebki_dwin_get_draw_gc(const WindowRecord& w)
+{
+    // A window of screen 0 belongs to the default screen, as for an unknown handle.
+    zebxi_set_screen_from_handle(w.screen);
+    return current_draw_gc();
 }
 
 GcRef zebki_dwin_get_copy_gc(WINDOW)

@@ -49,6 +49,8 @@ void zebki_dwin_create_gc(int screen, GcRef* draw, GcRef* copy);
 // Makes the window's screen current and answers that screen's drawing context, creating the
 // screen's contexts first when it has none; NULL without a display.
 GcRef zebki_dwin_get_draw_gc(WINDOW win);
+// The same for a window known to be live.
+GcRef zebki_dwin_get_draw_gc(const WindowRecord& w);
 // The current screen's copy context, creating the screen's contexts first when it has none;
 // NULL without a display.
 GcRef zebki_dwin_current_copy_gc();
@@ -65,6 +67,12 @@ void zebki_dwin_brush(WINDOW win);
 void zebki_dwin_tile_brush(WINDOW win);
 void zebki_dwin_mode(WINDOW win);
 void zebki_dwin_clip(WINDOW win);
+// The same for a window known to be live: a primitive looks its window up once.
+void zebki_dwin_pen(WindowRecord& w);
+void zebki_dwin_brush(WindowRecord& w);
+void zebki_dwin_tile_brush(WindowRecord& w);
+void zebki_dwin_mode(WindowRecord& w);
+void zebki_dwin_clip(WindowRecord& w);
 
 // The pixel of a colour in the palette (NULL: the default one) as foreground or background,
 // converted only when the colour differs from the one the current screen's context converted

@@ -53,7 +53,7 @@ Arrowhead arrowhead(IntPoint tip, IntPoint from, int pen_width)
 
 // Draws the arrowhead with the pen's colour, outlined with a thin solid line, and loads the
 // pen again for the line that follows.
-void draw_arrowhead(WINDOW win, const Target& t, Arrowhead& head)
+void draw_arrowhead(WindowRecord& w, const Target& t, Arrowhead& head)
 {
     XFillPolygon(t.display, t.drawable, t.gc, head.outline, 3, Complex, CoordModeOrigin);
     XGCValues values{};
@@ -63,7 +63,8 @@ void draw_arrowhead(WINDOW win, const Target& t, Arrowhead& head)
     values.join_style = JoinMiter;
     XChangeGC(t.display, t.gc, GCLineWidth | GCLineStyle | GCCapStyle | GCJoinStyle, &values);
     XDrawLines(t.display, t.drawable, t.gc, head.outline, 3, CoordModeOrigin);
-    zeb::zebki_dwin_pen(win);
+    zeb::forget_tool();
+    zeb::zebki_dwin_pen(w);
 }
 
 IntPoint from_point(POINT p)
@@ -73,28 +74,28 @@ IntPoint from_point(POINT p)
 
 // A line from the pen position; a hollow pen draws nothing but still moves the pen. A hidden
 // window leaves the pen where it is.
-void draw_line(WINDOW win, POINT to, bool arrow_at_start, bool arrow_at_end)
+void draw_line(WindowRecord& w, POINT to, bool arrow_at_start, bool arrow_at_end)
 {
-    const zeb::XResourceId drawable = Figure::drawable_of(win);
+    const zeb::XResourceId drawable = Figure::drawable_of(w);
     if (drawable == 0)
         return;
     POINT& pen_position = zeb::current_point();
     const IntPoint from = from_point(pen_position);
     const IntPoint end = from_point(to);
-    if (zeb::record(win)->tools.pen.pattern != PATTERN_HOLLOW) {
-        Figure figure{win, drawable};
+    if (w.tools.pen.pattern != PATTERN_HOLLOW) {
+        Figure figure{w, drawable};
         figure.outline([&](const Target& t) {
             IntPoint line_from = from;
             IntPoint line_to = end;
-            const int width = zeb::record(win)->tools.pen.width;
+            const int width = w.tools.pen.width;
             if (arrow_at_start) {
                 Arrowhead head = arrowhead(from, end, width);
-                draw_arrowhead(win, t, head);
+                draw_arrowhead(w, t, head);
                 line_from = head.base;
             }
             if (arrow_at_end) {
                 Arrowhead head = arrowhead(end, from, width);
-                draw_arrowhead(win, t, head);
+                draw_arrowhead(w, t, head);
                 line_to = head.base;
             }
             XDrawLine(t.display, t.drawable, t.gc, line_from.x, line_from.y, line_to.x, line_to.y);
@@ -165,7 +166,7 @@ ZEB_API void zebk_dwin_draw_line(WINDOW win, POINT to)
     ZEB_REQUIRE(w != nullptr && takes_figures(*w), 0x0034A238);
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_line(w->part.print, to);
-    draw_line(win, to, false, false);
+    draw_line(*w, to, false, false);
 }
 
 ZEB_API void zebk_dwin_draw_aline(WINDOW win, POINT to, BOOLEAN arrow_at_start,
@@ -175,7 +176,7 @@ ZEB_API void zebk_dwin_draw_aline(WINDOW win, POINT to, BOOLEAN arrow_at_start,
     ZEB_REQUIRE(w != nullptr && takes_figures(*w), 0x0034A23D);
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_aline(w->part.print, to, arrow_at_start, arrow_at_end);
-    draw_line(win, to, arrow_at_start != FALSE, arrow_at_end != FALSE);
+    draw_line(*w, to, arrow_at_start != FALSE, arrow_at_end != FALSE);
 }
 
 ZEB_API void zebk_dwin_draw_polyline(WINDOW win, const POINT* points, int count)
@@ -185,14 +186,14 @@ ZEB_API void zebk_dwin_draw_polyline(WINDOW win, const POINT* points, int count)
     ZEB_REQUIRE(points != nullptr || count <= 0, 0x0034A247);
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_polyline(w->part.print, points, count);
-    const zeb::XResourceId drawable = Figure::drawable_of(win);
+    const zeb::XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0 || count <= 0 || w->tools.pen.pattern == PATTERN_HOLLOW)
         return;
     int x_count = 0;
     XPoint* path = x_points(points, count, false, x_count);
     if (path == nullptr)
         return;
-    Figure figure{win, drawable};
+    Figure figure{*w, drawable};
     figure.outline([&](const Target& t) {
         XDrawLines(t.display, t.drawable, t.gc, path, x_count, CoordModeOrigin);
     });
@@ -205,14 +206,14 @@ ZEB_API void zebk_dwin_draw_polygon(WINDOW win, const POINT* points, int count)
     ZEB_REQUIRE(points != nullptr || count <= 0, 0x0034A251);
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_polygon(w->part.print, points, count);
-    const zeb::XResourceId drawable = Figure::drawable_of(win);
+    const zeb::XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0 || count <= 0 || !zeb::draws_anything(w->tools))
         return;
     int x_count = 0;
     XPoint* path = x_points(points, count, true, x_count);
     if (path == nullptr)
         return;
-    Figure figure{win, drawable};
+    Figure figure{*w, drawable};
     if (figure.fills()) {
         figure.fill([&](const Target& t) {
             XFillPolygon(t.display, t.drawable, t.gc, path, x_count, Complex, CoordModeOrigin);

@@ -18,4 +18,11 @@ bool survived(WINDOW win)
     return w != nullptr && w->being_destroyed == 0;
 }
 
+bool survived(WINDOW win, unsigned long since)
+{
+    if (live::generation() != since)
+        return survived(win);
+    return record(win)->being_destroyed == 0;
+}
+
 }  // namespace zeb

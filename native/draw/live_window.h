@@ -13,5 +13,8 @@ WindowRecord* live_window(WINDOW win);
 // dispatch of E_UPDATE: a handler may have destroyed it. The steps that follow such a call,
 // showing the caret again and resetting the clip, are skipped when it is not.
 bool survived(WINDOW win);
+// The same for a window that was live when the live set had the generation `since`: while no
+// record has come or gone, only its own flag needs reading.
+bool survived(WINDOW win, unsigned long since);
 
 }  // namespace zeb

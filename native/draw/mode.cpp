@@ -15,12 +15,17 @@ int x_function(int mode)
 
 void zebki_dwin_mode(WINDOW win)
 {
-    WindowRecord* w = live_window(win);
-    GcRef gc = w != nullptr ? zebki_dwin_get_draw_gc(win) : nullptr;
+    if (WindowRecord* w = live_window(win))
+        zebki_dwin_mode(*w);
+}
+
+void zebki_dwin_mode(WindowRecord& w)
+{
+    GcRef gc = zebki_dwin_get_draw_gc(w);
     if (gc == nullptr)
         return;
     ContextCache& cache = context_cache();
-    const int function = x_function(w->tools.mode);
+    const int function = x_function(w.tools.mode);
     if (function == cache.function)
         return;
     XSetFunction(zeb_display, gc, function);

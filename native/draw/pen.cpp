@@ -72,12 +72,28 @@ namespace zeb {
 
 void zebki_dwin_pen(WINDOW win)
 {
-    WindowRecord* w = live_window(win);
-    GcRef gc = w != nullptr ? zebki_dwin_get_draw_gc(win) : nullptr;
+    if (WindowRecord* w = live_window(win))
+        zebki_dwin_pen(*w);
+}
+
+void zebki_dwin_pen(WindowRecord& w)
+{
+    GcRef gc = zebki_dwin_get_draw_gc(w);
     if (gc == nullptr)
         return;
-    const CPEN& pen = w->tools.pen;
-    const bool xor_mode = w->tools.mode == DRAW_MODE_XOR;
+    const WINDOW win = handle(&w);
+    const CPEN& pen = w.tools.pen;
+    const bool xor_mode = w.tools.mode == DRAW_MODE_XOR;
+    const LoadedTool tool{LoadedTool::Kind::pen,
+                          win,
+                          pen.pattern,
+                          pen.style,
+                          pen.width,
+                          pen.color,
+                          0,
+                          xor_mode ? w.xor_color : kNoColor};
+    if (context_cache().tool == tool)
+        return;
 
     PenValues pv;
     // Width 1 becomes the server's fast thin line.
@@ -86,6 +102,7 @@ void zebki_dwin_pen(WINDOW win)
     pv.mask = GCLineWidth | GCFillStyle;
     if (pen.pattern == PATTERN_HOLLOW) {
         XChangeGC(zeb_display, gc, pv.mask, &pv.values);
+        context_cache().tool = tool;
         return;
     }
 
@@ -105,10 +122,10 @@ void zebki_dwin_pen(WINDOW win)
             one_bit_solid(win, pen, pv);
     }
 
-    const PALETTE palette = zebv_vobj_get_palet(win);
-    pv.values.foreground = zebki_dwin_fg_pixel(palette, pen.color);
+    PaletteOf palette{win};
+    pv.values.foreground = fg_pixel(palette, pen.color);
     if (xor_mode)
-        pv.values.foreground ^= xor_pixel(palette, w->xor_color);
+        pv.values.foreground ^= xor_pixel(palette, w.xor_color);
     pv.mask |= GCForeground;
     if (pv.background) {
         pv.values.background = background_for(pv.values.foreground);
@@ -123,6 +140,7 @@ void zebki_dwin_pen(WINDOW win)
         XSetDashes(zeb_display, gc, 0, pv.dashes.data(), static_cast<int>(pv.dashes.size()));
         cache.dashes = pv.dashes.data();
     }
+    cache.tool = tool;
 }
 
 }  // namespace zeb

@@ -94,11 +94,11 @@ Rounded rounded(const RECT& rect, int rx, int ry)
 
 enum class Wedge { pie, arc };
 
-void draw_wedge(WINDOW win, const RECT& rect, int start_x, int start_y, int stop_x, int stop_y,
+void draw_wedge(WindowRecord& w, const RECT& rect, int start_x, int start_y, int stop_x, int stop_y,
                 Wedge wedge)
 {
-    const XResourceId drawable = Figure::drawable_of(win);
-    const CTOOLS& tools = zeb::record(win)->tools;
+    const XResourceId drawable = Figure::drawable_of(w);
+    const CTOOLS& tools = w.tools;
     const bool nothing =
         wedge == Wedge::arc ? tools.pen.pattern == PATTERN_HOLLOW : !zeb::draws_anything(tools);
     const Box box = zeb::outline_box(rect);
@@ -107,7 +107,7 @@ void draw_wedge(WINDOW win, const RECT& rect, int start_x, int start_y, int stop
     const zeb::Oval oval = zeb::oval_of(box);
     const zeb::ArcAngles angles = zeb::arc_angles(oval, start_x, start_y, stop_x, stop_y);
 
-    Figure figure{win, drawable};
+    Figure figure{w, drawable};
     if (wedge == Wedge::pie && figure.fills()) {
         figure.fill([&](const Target& t) {
             XFillArc(t.display, t.drawable, t.gc, box.left, box.top, side(box.width),
@@ -150,12 +150,12 @@ ZEB_API void zebk_dwin_draw_rect(WINDOW win, const RECT* rect)
         r.right = client.right;
         r.bottom = client.bottom;
     }
-    const XResourceId drawable = Figure::drawable_of(win);
+    const XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0 || !zeb::draws_anything(w->tools))
         return;
 
     const Box box = zeb::outline_box(r);
-    Figure figure{win, drawable};
+    Figure figure{*w, drawable};
     const bool outlined = figure.outlines();
     if (figure.fills()) {
         figure.fill([&](const Target& t) {
@@ -191,12 +191,12 @@ ZEB_API void zebk_dwin_draw_roundrect(WINDOW win, const RECT* rect, int oval_wid
     // The driver halves the oval itself.
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_roundrect(w->part.print, rect, 2 * rx, 2 * ry);
-    const XResourceId drawable = Figure::drawable_of(win);
+    const XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0 || !zeb::draws_anything(w->tools))
         return;
 
     Rounded shape = rounded(*rect, rx, ry);
-    Figure figure{win, drawable};
+    Figure figure{*w, drawable};
     if (figure.fills()) {
         figure.fill([&](const Target& t) {
             XFillArcs(t.display, t.drawable, t.gc, shape.corners, 4);
@@ -219,11 +219,11 @@ ZEB_API void zebk_dwin_draw_oval(WINDOW win, const RECT* rect)
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_oval(w->part.print, rect);
     const Box box = zeb::outline_box(*rect);
-    const XResourceId drawable = Figure::drawable_of(win);
+    const XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0 || box.empty() || !zeb::draws_anything(w->tools))
         return;
 
-    Figure figure{win, drawable};
+    Figure figure{*w, drawable};
     if (figure.fills()) {
         figure.fill([&](const Target& t) {
             XFillArc(t.display, t.drawable, t.gc, box.left, box.top, side(box.width),
@@ -246,7 +246,7 @@ ZEB_API void zebk_dwin_draw_pie(WINDOW win, const RECT* rect, int start_x, int s
     ZEB_REQUIRE(rect != nullptr, 0x0034A229);
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_pie(w->part.print, rect, start_x, start_y, stop_x, stop_y);
-    draw_wedge(win, *rect, start_x, start_y, stop_x, stop_y, Wedge::pie);
+    draw_wedge(*w, *rect, start_x, start_y, stop_x, stop_y, Wedge::pie);
 }
 
 ZEB_API void zebk_dwin_draw_arc(WINDOW win, const RECT* rect, int start_x, int start_y, int stop_x,
@@ -257,7 +257,7 @@ ZEB_API void zebk_dwin_draw_arc(WINDOW win, const RECT* rect, int start_x, int s
     ZEB_REQUIRE(rect != nullptr, 0x0034A233);
     if (zeb::prints(*w))
         return zeb::zebvi_pr_draw_arc(w->part.print, rect, start_x, start_y, stop_x, stop_y);
-    draw_wedge(win, *rect, start_x, start_y, stop_x, stop_y, Wedge::arc);
+    draw_wedge(*w, *rect, start_x, start_y, stop_x, stop_y, Wedge::arc);
 }
 
 }  // extern "C"

@@ -39,32 +39,44 @@ long byte_count(const char* text, long count)
     return count;
 }
 
-}  // namespace
-
-extern "C" {
-
-ZEB_API void zebk_text_draw(WINDOW win, int x, int y, const char* text, long count)
+// The fore and back colours with a solid fill, unless the context holds them for the window.
+void load_colors(WindowRecord& w, zeb::GcRef gc)
 {
-    WindowRecord* w = zeb::live_window(win);
+    using zeb::LoadedTool;
+    const WINDOW win = zeb::handle(&w);
+    const LoadedTool tool{LoadedTool::Kind::text, win,          0, 0, 0, w.tools.fore_color,
+                          w.tools.back_color,     zeb::kNoColor};
+    if (zeb::context_cache().tool == tool)
+        return;
+    zeb::PaletteOf palette{win};
+    XGCValues values{};
+    values.foreground = zeb::fg_pixel(palette, w.tools.fore_color);
+    values.background = zeb::bg_pixel(palette, w.tools.back_color);
+    values.fill_style = FillSolid;
+    XChangeGC(zeb_display, gc, GCForeground | GCBackground | GCFillStyle, &values);
+    zeb::context_cache().tool = tool;
+}
+
+// Text at (x, y) in a window that the caller looked up; NULL is a fatal internal assertion.
+void draw_text(WindowRecord* w, int x, int y, const char* text, long count)
+{
     ZEB_REQUIRE(text != nullptr, 0x0034A256);
     ZEB_REQUIRE(w != nullptr, 0x0034A25B);
     ZEB_REQUIRE(takes_text(*w), 0x0034A260);
-    const zeb::XResourceId drawable = zeb::Figure::drawable_of(win);
+    const zeb::XResourceId drawable = zeb::Figure::drawable_of(*w);
     if (drawable == 0)
         return;
     const FONT font = text_font(*w);
 
-    zeb::Figure figure{win, drawable};
-    const zeb::GcRef gc = zeb::zebki_dwin_get_draw_gc(win);
-    zeb::zebki_dwin_clip(win);
+    zeb::Figure figure{*w, drawable};
+    const zeb::GcRef gc = zeb::zebki_dwin_get_draw_gc(*w);
+    zeb::zebki_dwin_clip(*w);
+    // Mapping the font may ask the application's font mapper.
     zebv_font_make_ready(font);
-    const PALETTE palette = zebv_vobj_get_palet(win);
-    XGCValues values{};
-    values.foreground = zeb::zebki_dwin_fg_pixel(palette, w->tools.fore_color);
-    values.background = zeb::zebki_dwin_bg_pixel(palette, w->tools.back_color);
-    values.fill_style = FillSolid;
-    XChangeGC(zeb_display, gc, GCForeground | GCBackground | GCFillStyle, &values);
-    zeb::zebki_dwin_mode(win);
+    if (!figure.live())
+        return;
+    load_colors(*w, gc);
+    zeb::zebki_dwin_mode(*w);
 
     const long bytes = byte_count(text, count);
     if (bytes <= 0)
@@ -90,6 +102,15 @@ ZEB_API void zebk_text_draw(WINDOW win, int x, int y, const char* text, long cou
         XmbDrawString(zeb_display, drawable, set, gc, x, y, text, length);
 }
 
+}  // namespace
+
+extern "C" {
+
+ZEB_API void zebk_text_draw(WINDOW win, int x, int y, const char* text, long count)
+{
+    draw_text(zeb::live_window(win), x, y, text, count);
+}
+
 ZEB_API void zebk_dwin_draw_text(WINDOW win, int x, int y, const char* text, long count)
 {
     WindowRecord* w = zeb::live_window(win);
@@ -98,7 +119,7 @@ ZEB_API void zebk_dwin_draw_text(WINDOW win, int x, int y, const char* text, lon
         zeb::zebvi_pr_draw_text(w->part.print, x, y, text, count);
         return;
     }
-    zebk_text_draw(win, x, y, text, count);
+    draw_text(w, x, y, text, count);
 }
 
 ZEB_API int zebk_dwin_get_text_width(WINDOW win, const char* text, long count)

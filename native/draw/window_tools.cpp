@@ -33,8 +33,9 @@ void zebki_dwin_tools_init(WINDOW win)
     WindowRecord* w = live_window(win);
     if (w == nullptr)
         return;
-    // A new window may have the address of one destroyed since; its clip was never set.
-    forget_clip_of(win);
+    // A new window may have the address of one destroyed since; its clip and tools were never
+    // loaded.
+    forget_window(win);
     w->clip_dirty = 1;
     if (GcRef gc = zebki_dwin_get_draw_gc(win)) {
         ContextCache& cache = context_cache();

@@ -182,6 +182,37 @@ void take_fonts(FontDbRow& row, const Found& found)
     row.sizes[count] = -1;
 }
 
+// Whether the row's pattern is one of the patterns of the text itself, which the server
+// listed fonts for: then another row with the same text finds the same fonts.
+bool listed_itself(const FontDbRow& row, std::string_view patterns)
+{
+    for (std::size_t at = 0; row.pattern != nullptr && at <= patterns.size();) {
+        const std::size_t comma = std::min(patterns.find(',', at), patterns.size());
+        Pattern pattern;
+        if (pattern.assign(trimmed(patterns.substr(at, comma - at))) &&
+            std::strcmp(pattern.text, row.pattern) == 0)
+            return true;
+        at = comma + 1;
+    }
+    return false;
+}
+
+void copy_row(FontDbRow& row, const FontDbRow& source)
+{
+    const std::size_t length = std::strlen(source.pattern);
+    row.pattern = static_cast<char*>(zebv_mem_alloc(static_cast<unsigned long>(length + 1)));
+    ZEB_REQUIRE(row.pattern != nullptr, 0x0034A105);
+    std::memcpy(row.pattern, source.pattern, length + 1);
+    std::size_t count = 0;
+    while (source.sizes[count] >= 0)
+        ++count;
+    const unsigned long bytes = static_cast<unsigned long>((count + 1) * sizeof(int));
+    row.sizes = static_cast<int*>(zebv_mem_alloc(bytes));
+    ZEB_REQUIRE(row.sizes != nullptr, 0x0034A10A);
+    std::memcpy(row.sizes, source.sizes, bytes);
+    row.scalable = source.scalable;
+}
+
 void free_row(FontDbRow& row)
 {
     zebv_mem_free(row.pattern);
@@ -286,15 +317,28 @@ bool build_row(FontDbRow& row, std::string_view patterns)
 void zebki_font_init()
 {
     FontDb& db = font_db();
-    for (FontDbRow& row : db.rows) {
+    // Families often share patterns, such as a system font that is Helvetica: the server is
+    // asked once for each.
+    char texts[kFontDbRowCount][kPatternsSize];
+    for (int i = 0; i < kFontDbRowCount; ++i) {
+        FontDbRow& row = db.rows[i];
         free_row(row);
         // The patterns are the application's to give; a row it leaves out is absent.
-        char patterns[kPatternsSize];
+        char* patterns = texts[i];
+        patterns[0] = '\0';
         const long length = zebvi_res_find_str(row.resource_id, patterns, kPatternsSize - 1);
         if (length <= 0)
             continue;
         patterns[std::min(length, kPatternsSize - 1)] = '\0';
-        build_row(row, patterns);
+        const FontDbRow* same = nullptr;
+        for (int j = 0; j < i && same == nullptr; ++j) {
+            if (std::strcmp(texts[j], patterns) == 0 && listed_itself(db.rows[j], texts[j]))
+                same = &db.rows[j];
+        }
+        if (same != nullptr)
+            copy_row(row, *same);
+        else
+            build_row(row, patterns);
     }
 }
 

@@ -162,7 +162,7 @@ void zebki_image_draw(WINDOW win, IMAGE image, const RECT* destination, const RE
     ZEB_REQUIRE(destination != nullptr && source != nullptr, 0x0034DF42);
     if (prints(*w))
         return zebvi_pr_draw_image(w->part.print, image, destination, source);
-    const XResourceId drawable = Figure::drawable_of(win);
+    const XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0)
         return;
     PALETTE palette = zebv_vobj_get_palet(win);

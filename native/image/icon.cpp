@@ -130,7 +130,7 @@ void zebki_icon_draw(WINDOW win, int x, int y, int icon_id)
     if (prints(*w))
         return print_icon(*w, *icon, x, y, fore, back);
 
-    const XResourceId drawable = Figure::drawable_of(win);
+    const XResourceId drawable = Figure::drawable_of(*w);
     if (drawable == 0)
         return;
     const IconEntry* e = cached_icon(icon_id, *icon, drawable, tools, fore, back);

@@ -8,6 +8,7 @@
 #include "core/memory/allocator.h"
 #include "core/palette/cube_colors.h"
 #include "core/window/record.h"
+#include "native/draw/draw_state.h"
 #include "native/screen/screen.h"
 #include "xm/app/startup.h"
 #include "zeb/memory.h"
@@ -190,6 +191,7 @@ ZEB_API BOOLEAN zebk_palet_create(PALETTE palette)
 
 ZEB_API void zebk_palet_destroy(PALETTE palette)
 {
+    zeb::forget_tools();
     const zeb::NativeView view = zeb::native_view(palette);
     if (view.native == nullptr)
         return;
@@ -224,6 +226,8 @@ ZEB_API BOOLEAN zebk_palet_default(void)
 
 ZEB_API void zebk_palet_map_win(PALETTE palette, WINDOW win)
 {
+    // A window's colours may now stand for other pixels.
+    zeb::forget_tools();
     const zeb::NativeView view = zeb::native_view(palette);
     if (zeb::zeb_current_screen_handle == 0 || view.native == nullptr || win == nullptr)
         return;

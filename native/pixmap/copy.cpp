@@ -149,7 +149,7 @@ BOOLEAN zebki_pmap_draw(WINDOW win, XResourceId pixmap, const RECT* destination,
     ZEB_REQUIRE(w != nullptr && takes_figures(*w), 0x0073792A, FALSE);
     ZEB_REQUIRE(destination != nullptr && source != nullptr, 0x0073792B, FALSE);
     // A hidden window ignores drawing.
-    const XResourceId drawable = prints(*w) ? 0 : Figure::drawable_of(win);
+    const XResourceId drawable = prints(*w) ? 0 : Figure::drawable_of(*w);
     if (pixmap == 0 || (!prints(*w) && drawable == 0))
         return TRUE;
     const int pixmap_screen = zeb_current_screen_handle;

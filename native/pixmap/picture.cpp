@@ -14,6 +14,7 @@
 #include "native/pixmap/pixmap.h"
 #include "native/screen/screen.h"
 #include "xm/app/startup.h"
+#include "xm/clipboard/clipboard.h"
 #include "xm/window/task_window.h"
 #include "zeb/memory.h"
 #include "zeb/pixmap.h"
@@ -133,6 +134,7 @@ ZEB_API void zebk_pict_destroy(PICTURE picture)
     PictureRecord* p = live_picture(picture);
     ZEB_REQUIRE(p != nullptr, 0x0025EA53);
     unlock_dump_of_destroyed_picture();
+    zebxi_cb_forget_picture(picture);
     zebki_pmap_free_xpixmap(p->pixmap);
     live::remove(p);
     zebv_mem_free(p);

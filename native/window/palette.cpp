@@ -1,6 +1,7 @@
 // The native palette of a window: its own, or the nearest one above it.
 #include "zeb/palette.h"
 
+#include "native/draw/draw_state.h"
 #include "native/screen/screen.h"
 #include "native/window/helpers.h"
 #include "zeb/app.h"
@@ -78,6 +79,7 @@ ZEB_API void zebk_vobj_set_palet(WINDOW win, PALETTE palette)
     if (!zeb::zebxi_any_is_valid(win))
         return;
     WindowRecord& w = *zeb::record(win);
+    zeb::forget_tools();
     const long kind = w.head.kind;
     if ((kind == WK_TOPLEVEL || kind == WK_CHILD || kind == WK_PIXMAP) && w.side_block != nullptr)
         static_cast<zeb::SideBlock*>(w.side_block)->palette = palette;

@@ -9,6 +9,7 @@
 #include "core/error/report.h"
 #include "core/memory/module_context.h"
 #include "core/window/record.h"
+#include "native/draw/draw_state.h"
 #include "native/draw/gc.h"
 #include "native/event/event_hook.h"
 #include "native/screen/screen.h"
@@ -207,7 +208,10 @@ zeb::WidgetRef client_or_shell(const zeb::WindowRecord& w)
 
 long draw_gc(zeb::WindowRecord&, WINDOW win)
 {
-    return address(zeb::zebki_dwin_get_draw_gc(win));
+    const zeb::GcRef gc = zeb::zebki_dwin_get_draw_gc(win);
+    // Whoever asks may change the context behind the toolkit's back.
+    zeb::forget_tool();
+    return address(gc);
 }
 
 long x_window(zeb::WindowRecord& w, WINDOW)

@@ -23,6 +23,8 @@ void zebxi_edit_get_formatted_cb(_WidgetRec* widget, void* ctl, void* call_data)
 // While the program itself replaces the text of the control, its change is not reported;
 // NULL ends that.
 void zebxi_set_title_skip(WINDOW ctl);
+// The same while the program sets the selection of the control.
+void zebxi_set_selection_skip(WINDOW ctl);
 
 // The callbacks that turn what the user does to a control into its E_CONTROL; the client
 // data is the control.

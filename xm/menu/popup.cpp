@@ -15,6 +15,7 @@
 #include "native/menu/item_widgets.h"
 #include "native/menu/menubar.h"
 #include "native/window/helpers.h"
+#include "xm/window/task_window.h"
 #include "zeb/dm.h"
 #include "zeb/menu.h"
 #include "zeb/vobj.h"
@@ -192,10 +193,11 @@ ZEB_API BOOLEAN zebk_menu_popup(MENU_ITEM* tree, WINDOW win, POINT point, int al
     XtRealizeWidget(shell);
     const int width = zeb::xt::get(menu, zeb::xt::width);
     const int height = zeb::xt::get(menu, zeb::xt::height);
+    // A menu's position is in root coordinates, whatever window it pops up on.
     RECT client{};
     zebk_vobj_get_client_rect(win, &client);
     POINT corners[2] = {{client.top, client.left}, {client.bottom, client.right}};
-    zebk_vobj_translate_points(win, w.head.parent, corners, 2);
+    zebk_vobj_translate_points(win, xm_screen_win, corners, 2);
     const Placement at = place(tree, corners[0], point, alignment, tag, width, height);
     zeb::xt::Args<2> args;
     args.set(zeb::xt::x, at.x).set(zeb::xt::y, at.y);

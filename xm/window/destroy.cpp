@@ -15,6 +15,7 @@
 #include "native/window/helpers.h"
 #include "print/driver.h"
 #include "xm/app/startup.h"
+#include "xm/control/combo.h"
 #include "xm/input/mouse.h"
 #include "xm/window/create.h"
 #include "xm/window/task_window.h"
@@ -195,8 +196,10 @@ void destroy_control(WindowRecord& w)
     const WINDOW self = handle(&w);
     Widget top = zebxi_ctl_get_top_widget(self);
     Widget popup = nullptr;
-    if (!is_text_edit(w) && (w.type == WC_LISTBUTTON || w.type == WC_LISTEDIT))
+    if (!is_text_edit(w) && (w.type == WC_LISTBUTTON || w.type == WC_LISTEDIT)) {
+        zebxi_combo_forget(self);
         popup = w.part.control.popup_shell;
+    }
     zebxi_unlink_window(self);
     destroy_widget_later(popup);
     destroy_widget_later(top);

@@ -258,6 +258,44 @@ TEST_P(DrawStateTest, PensSetWidthStyleAndColour)
     EXPECT_EQ(values.foreground, pixel_of(COLOR_BLACK) ^ pixel_of(COLOR_WHITE));
 }
 
+// The context remembers which window's pen or brush it holds and skips loading it again; any
+// other change of the context must make the next load happen.
+TEST_P(DrawStateTest, ALoadIsSkippedOnlyWhileTheContextStillHoldsIt)
+{
+    const WINDOW a = pixmap_window();
+    const WINDOW b = pixmap_window();
+    const CPEN red{1, PATTERN_SOLID, 0, COLOR_RED};
+    const CPEN blue{3, PATTERN_SOLID, 0, COLOR_BLUE};
+    const CBRUSH green{PATTERN_SOLID, COLOR_GREEN};
+    zebk_dwin_set_cpen(a, &red);
+    zebk_dwin_set_cbrush(a, &green);
+    zebk_dwin_set_cpen(b, &blue);
+    const auto holds = [](const CPEN& pen) {
+        SCOPED_TRACE(pen.width);
+        const XGCValues values = context(GCLineWidth | GCForeground);
+        EXPECT_EQ(values.foreground, pixel_of(pen.color));
+        EXPECT_EQ(values.line_width, pen.width == 1 ? 0 : pen.width);
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        zeb::zebki_dwin_pen(a);
+        holds(red);
+        zeb::zebki_dwin_pen(b);
+        holds(blue);
+    }
+    zeb::zebki_dwin_pen(a);
+    zeb::zebki_dwin_brush(a);
+    zeb::zebki_dwin_pen(a);
+    holds(red);
+
+    // An arrowhead outlines itself with a thin line; the line after it has the pen's width.
+    zebk_dwin_set_cpen(a, &blue);
+    zeb::zebki_dwin_pen(a);
+    zeb::current_point() = POINT{10, 4};
+    zebk_dwin_draw_aline(a, POINT{10, 40}, TRUE, FALSE);
+    holds(blue);
+}
+
 TEST_P(DrawStateTest, DashedPensDrawTheirDashLists)
 {
     // Pens in colour 0, the black the context knows, on white.

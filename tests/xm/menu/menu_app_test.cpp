@@ -138,6 +138,8 @@ void report_ready(XtPointer, XtIntervalId*)
     report_line("cascade 1 " + center_of(bar_item(1)));
     report_line("cascade 32450 " + center_of(bar_item(MENU_TAG_HELP_MENU)));
     report_line("shell " + std::to_string(XtWindow(zeb_top)));
+    const zeb::test::TreePtr tree(zebk_menu_get_tree(xm_task_win));
+    report_line("tree " + zeb::test::describe(tree.get()));
     watch_menu(zeb::xt::get(bar_item(1), zeb::xt::sub_menu_id), "item");
     XtAppAddTimeOut(zeb_context, 30, watch, nullptr);
     report_line("ready");
@@ -277,16 +279,20 @@ protected:
     }
 
     // Motif takes a menu button press only without modifiers; the modifier held when the
-    // button comes up is the one the command carries.
-    void click_holding(At at, unsigned long keysym)
+    // button comes up is the one the command carries. The key stays down until the command
+    // has come: while Motif's grab has the pointer frozen the server holds the release back,
+    // and gives it the modifiers of the moment it lets it through.
+    bool click_holding(At at, unsigned long keysym, const std::string& command)
     {
         zeb::test::move_pointer(x(), 0, at.x, at.y);
         const KeyCode code = XKeysymToKeycode(x(), keysym);
         zeb::test::press_button(x(), 1, true);
         XTestFakeKeyEvent(x(), code, True, CurrentTime);
         zeb::test::press_button(x(), 1, false);
+        const bool heard = app.expect(command);
         XTestFakeKeyEvent(x(), code, False, CurrentTime);
         XSync(x(), False);
+        return heard;
     }
 
     zeb::test::XServer server;
@@ -303,8 +309,7 @@ TEST_F(MenuApp, ClickingAnItemSendsItsCommandWithTheModifiersHeldAndADisabledIte
     EXPECT_TRUE(app.expect("command 101 0 0")) << app.errors();
 
     items = post_file_menu();
-    click_holding(items[kOpen], XK_Shift_L);
-    EXPECT_TRUE(app.expect("command 101 1 0"));
+    EXPECT_TRUE(click_holding(items[kOpen], XK_Shift_L, "command 101 1 0"));
 
     // Control comes with the key that chooses the item under the pointer.
     items = post_file_menu();
@@ -326,7 +331,18 @@ TEST_F(MenuApp, ClickingAnItemSendsItsCommandWithTheModifiersHeldAndADisabledIte
     EXPECT_EQ(app.errors(), "");
 }
 
-TEST_F(MenuApp, TheAcceleratorSendsTheSameCommandAsTheItem)
+struct Accelerator {
+    const char* name;
+    unsigned long keysym;
+    std::vector<unsigned long> held;
+    const char* command;
+};
+
+// One accelerator for each application: Motif drops a menu item's activation that follows
+// the one before too closely, as a repeated click.
+class MenuAccelerator : public MenuApp, public testing::WithParamInterface<Accelerator> {};
+
+TEST_P(MenuAccelerator, SendsTheSameCommandAsItsItem)
 {
     Window shell = 0;
     for (const std::string& line : app.lines()) {
@@ -336,8 +352,32 @@ TEST_F(MenuApp, TheAcceleratorSendsTheSameCommandAsTheItem)
     ASSERT_NE(shell, 0u);
     XSetInputFocus(x(), shell, RevertToParent, CurrentTime);
     XSync(x(), False);
-    zeb::test::type_key(x(), XK_o, {XK_Control_L});
-    EXPECT_TRUE(app.expect("command 101 0 4")) << app.errors();
+    zeb::test::type_key(x(), GetParam().keysym, GetParam().held);
+    EXPECT_TRUE(app.expect(GetParam().command)) << app.errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuAccelerator,
+    testing::Values(Accelerator{"CtrlO", XK_o, {XK_Control_L}, "command 101 0 4"},
+                    Accelerator{"CtrlShiftS", XK_s, {XK_Control_L, XK_Shift_L}, "command 104 1 4"},
+                    Accelerator{"Delete", XK_Delete, {}, "command 105 0 0"}),
+    [](const testing::TestParamInfo<Accelerator>& param) { return std::string(param.param.name); });
+
+// What the UID file holds comes back whole: tags and mnemonics by value, and the separator
+// with a tag of its own, which keeps the level from ending there.
+TEST_F(MenuApp, TheBarFromTheUidFileReadsBackAsATree)
+{
+    std::string tree;
+    for (const std::string& line : app.lines()) {
+        if (line.rfind("tree ", 0) == 0)
+            tree = line.substr(5);
+    }
+    EXPECT_EQ(tree,
+              "1 'File' e--- m=F [101 'Open...' e--- m=O key=Ctrl <Key>O shown=Ctrl+O; "
+              "102 'Context menu' e--- m=C; 31999 ---s; 201 'Wrap' eck- m=W; 103 'Exit' ---- m=x; "
+              "104 'Save as...' e--- m=a key=Ctrl Shift <Key>S shown=Ctrl+Shift+S; "
+              "105 'Delete' e--- m=D key=<Key>osfDelete shown=Del]; "
+              "32450 'Help' e--- m=H [32459 'About' e--- m=A]");
 }
 
 TEST_F(MenuApp, CheckMarksChangeOnlyWhenTheApplicationSetsThem)
