@@ -19,6 +19,7 @@
 #include "zeb/dwin.h"
 #include "zeb/event.h"
 #include "zeb/font.h"
+#include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/slist.h"
 #include "zeb/win.h"
@@ -153,6 +154,29 @@ void strings(WINDOW doc)
     });
 }
 
+// The canvas-sized gradient as a direct image, converted to the server's pixels at each draw
+// as the reference packs its RGB bytes at each draw.
+void image_rgb(WINDOW doc)
+{
+    IMAGE image = zebv_image_create(IMAGE_FORMAT_DIRECT, kCanvasWidth, kCanvasHeight);
+    if (image == nullptr)
+        fail("cannot make the image");
+    const std::vector<unsigned char> rgb = rgb_image();
+    for (int y = 0; y < kCanvasHeight; ++y) {
+        auto* row = reinterpret_cast<COLOR*>(zebv_image_get_scanline(image, static_cast<short>(y)));
+        for (int x = 0; x < kCanvasWidth; ++x) {
+            const unsigned char* p = &rgb[3 * (static_cast<std::size_t>(y) * kCanvasWidth + x)];
+            row[x] = static_cast<COLOR>(p[0]) << 16 | static_cast<COLOR>(p[1]) << 8 | p[2];
+        }
+    }
+    const RECT all{0, 0, kCanvasHeight, kCanvasWidth};
+    timed([&] {
+        for (int n = 0; n < kImageDraws; ++n)
+            zebk_dwin_draw_image(doc, image, &all, &all);
+    });
+    zebv_image_destroy(image);
+}
+
 // Handles events until the server has nothing more to say, as the reference programs do
 // inside their timing of widget work. Not from inside an E_UPDATE.
 void settle()
@@ -210,6 +234,7 @@ constexpr Workload kWorkloads[] = {
     {"rects-constant", "xlib", "draw", kCanvasWidth, kCanvasHeight, rects_constant},
     {"lines", "xlib", "draw", kCanvasWidth, kCanvasHeight, lines},
     {"strings", "xlib", "draw", kCanvasWidth, kCanvasHeight, strings},
+    {"image-rgb", "xlib", "draw", kCanvasWidth, kCanvasHeight, image_rgb},
     {"list-append", "motif", "list", kWindowWidth, kWindowHeight, list_append, false},
     {"list-append-batch", "motif", "list", kWindowWidth, kWindowHeight, list_append_batch, false},
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "core/error/report.h"
@@ -284,6 +285,36 @@ struct DircomWriter : ComponentAccess {
     }
 };
 
+// The two component layouts that almost every transfer meets, a COLOR word of a direct image
+// and a 32-bit pixel of a 24-bit screen, both with red, green and blue in their three low
+// bytes: a whole word moves at once, and the fourth byte of a 32-bit pixel, which X ignores,
+// becomes 0.
+constexpr bool low_bytes_rgb(const imformat& f)
+{
+    const int red = kBigEndian ? f.bits_per_pixel / 8 - 3 : 2;
+    const int blue = kBigEndian ? f.bits_per_pixel / 8 - 1 : 0;
+    return (f.layout == IMFORMAT_DIRCOM) && f.dircom.red_offset == red &&
+           f.dircom.green_offset == (red + blue) / 2 && f.dircom.blue_offset == blue;
+}
+
+struct ColorWordReader {
+    static constexpr bool kIndex = false;
+    Rgb get(const unsigned char* row, int column) const
+    {
+        COLOR word;
+        std::memcpy(&word, row + column * sizeof word, sizeof word);
+        return static_cast<Rgb>(word & 0xFFFFFF);
+    }
+};
+
+struct PixelWordWriter {
+    static constexpr bool kIndex = false;
+    void put(unsigned char* row, int column, Rgb c) const
+    {
+        std::memcpy(row + column * sizeof c, &c, sizeof c);
+    }
+};
+
 struct IndcomReader : ComponentAccess {
     static constexpr bool kIndex = false;
     const unsigned char* red;
@@ -451,6 +482,18 @@ void walk_rows(const Transfer& t, const Reader& reader, const Writer& writer, Co
         last_row = dst_row;
         const unsigned char* from = t.src.row(src_row);
         unsigned char* to = t.dst.row(dst_row);
+        if constexpr (std::is_same_v<Columns, LinearColumns>) {
+            // Rows that run forwards on both sides, the common case, make a loop that the
+            // compiler can widen.
+            if (columns.src_step == 1 && columns.dst_step == 1) {
+                const int src_first = columns.src_first;
+                const int dst_first = columns.dst_first;
+                const int count = columns.count;
+                for (int i = 0; i < count; ++i)
+                    writer.put(to, dst_first + i, convert(reader.get(from, src_first + i)));
+                return;
+            }
+        }
         for (int i = 0; i < columns.count; ++i)
             writer.put(to, columns.dst(i), convert(reader.get(from, columns.src(i))));
     });
@@ -530,6 +573,8 @@ void with_writer(const Transfer& t, const Reader& reader)
         case IMFORMAT_MASKED:
             return convert_and_walk(t, reader, MaskedWriter(to));
         case IMFORMAT_DIRCOM:
+            if (to.bits_per_pixel == 32 && low_bytes_rgb(to))
+                return convert_and_walk(t, reader, PixelWordWriter{});
             return convert_and_walk(t, reader, DircomWriter(to));
         default:
             return convert_and_walk(t, reader, IndcomWriter(to));
@@ -545,6 +590,8 @@ void with_reader(const Transfer& t)
         case IMFORMAT_MASKED:
             return with_writer(t, MaskedReader(from));
         case IMFORMAT_DIRCOM:
+            if (from.bits_per_pixel == 64 && low_bytes_rgb(from))
+                return with_writer(t, ColorWordReader{});
             return with_writer(t, DircomReader(from));
         default:
             return with_writer(t, IndcomReader(from));

@@ -11,12 +11,12 @@
 
 #include "core/error/report.h"
 #include "core/image/transfer.h"
+#include "core/memory/module_context.h"
 #include "native/draw/caret.h"
 #include "native/draw/figure.h"
 #include "native/draw/gc.h"
 #include "native/draw/live_window.h"
 #include "native/image/ximage_format.h"
-#include "native/image/ximage_memory.h"
 #include "native/palette/color_pixel.h"
 #include "native/pixmap/pixmap.h"
 #include "print/images.h"
@@ -24,12 +24,13 @@
 #include "zeb/app.h"
 #include "zeb/image.h"
 #include "zeb/memory.h"
+#include "zeb/win.h"
 
 namespace zeb {
 namespace {
 
 // Pixels converted per band.
-constexpr long kBandPixels = 200000;
+constexpr long kBandPixels = 32768;
 
 bool is_direct(int visual_class)
 {
@@ -57,12 +58,39 @@ long band_row_bytes(PALETTE palette, int width)
     return (bytes + pad - 1) / pad * pad;
 }
 
-// An X image of one band over toolkit memory.
+// The band buffer, kept from one draw to the next: allocating it afresh costs the kernel's
+// zeroing of its pages at every draw.
+struct BandBuffer {
+    char* pixels;
+    long bytes;
+};
+
+void free_band_buffer(BandBuffer& buffer)
+{
+    zebv_mem_free(std::exchange(buffer.pixels, nullptr));
+    buffer.bytes = 0;
+}
+
+constinit ModuleContext<BandBuffer, nullptr, free_band_buffer> band_buffer;
+
+// At least the bytes; NULL when memory fails.
+char* band_pixels(long bytes)
+{
+    BandBuffer& buffer = band_buffer.get();
+    if (buffer.bytes < bytes) {
+        free_band_buffer(buffer);
+        buffer.pixels = static_cast<char*>(zebv_mem_alloc(static_cast<unsigned long>(bytes)));
+        buffer.bytes = buffer.pixels != nullptr ? bytes : 0;
+    }
+    return buffer.pixels;
+}
+
+// An X image of one band over the band buffer, which stays the toolkit's.
 class Band {
 public:
     Band(PALETTE palette, int width, int rows, long row_bytes) : bytes_(row_bytes * rows)
     {
-        auto* pixels = static_cast<char*>(zebv_mem_alloc(static_cast<unsigned long>(bytes_)));
+        char* pixels = band_pixels(bytes_);
         if (pixels == nullptr)
             return;
         image_ = XCreateImage(zeb_display, zebki_palet_visual(palette),
@@ -70,15 +98,10 @@ public:
                               static_cast<unsigned>(width), static_cast<unsigned>(rows),
                               BitmapPad(zeb_display), static_cast<int>(row_bytes));
         // The server's pixel size for the depth must fit the row that was computed.
-        if (image_ != nullptr &&
-            static_cast<long>(image_->bits_per_pixel) * width > row_bytes * 8) {
-            destroy_ximage_over_toolkit_memory(std::exchange(image_, nullptr));
-            return;
-        }
-        if (image_ == nullptr)
-            zebv_mem_free(pixels);
+        if (image_ != nullptr && static_cast<long>(image_->bits_per_pixel) * width > row_bytes * 8)
+            release();
     }
-    ~Band() { destroy_ximage_over_toolkit_memory(image_); }
+    ~Band() { release(); }
     Band(const Band&) = delete;
     Band& operator=(const Band&) = delete;
 
@@ -86,6 +109,16 @@ public:
     void clear() { std::memset(image_->data, 0, static_cast<std::size_t>(bytes_)); }
 
 private:
+    // Xlib must not free the buffer with the image.
+    void release()
+    {
+        if (image_ == nullptr)
+            return;
+        XImage* image = std::exchange(image_, nullptr);
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+
     long bytes_;
     XImage* image_ = nullptr;
 };
@@ -106,6 +139,19 @@ RECT forwards(RECT r)
     return r;
 }
 
+// The size of what the window draws into, known without a round trip to the server: a round
+// trip would wait for every image sent before.
+bool target_size(WINDOW win, const WindowRecord& w, XResourceId drawable, int& width, int& height)
+{
+    if (kind_proper(w) == WK_PIXMAP || w.drawable_override != 0)
+        return drawable_size(drawable, width, height);
+    RECT client{};
+    zebk_vobj_get_client_rect(win, &client);
+    width = client.right;
+    height = client.bottom;
+    return true;
+}
+
 }  // namespace
 
 void zebki_image_draw(WINDOW win, IMAGE image, const RECT* destination, const RECT* source)
@@ -123,7 +169,7 @@ void zebki_image_draw(WINDOW win, IMAGE image, const RECT* destination, const RE
     GC gc = zebki_dwin_get_draw_gc(win);
     int width = 0;
     int height = 0;
-    if (!drawable_size(drawable, width, height))
+    if (!target_size(win, *w, drawable, width, height))
         return;
     imformat from{};
     zebvi_zebimage_to_imformat(&from, image);

@@ -49,23 +49,6 @@ AxisMap axis(const Span& destination, const Span& source, int visible_start, int
                    destination.backwards != source.backwards};
 }
 
-// The client rectangle that a copy is clipped to: the page of a print window, the pixmap of a
-// pixmap window, the client area of any other.
-RECT client_rect_of(WINDOW win, const WindowRecord& w)
-{
-    RECT rect{};
-    if (kind_proper(w) == WK_PRINT) {
-        zebvi_pr_get_client_rect(w.part.print, &rect);
-        return rect;
-    }
-    int width = 0;
-    int height = 0;
-    if (kind_proper(w) == WK_PIXMAP && drawable_size(w.pixmap, width, height))
-        return RECT{0, 0, static_cast<short>(height), static_cast<short>(width)};
-    zebk_vobj_get_client_rect(win, &rect);
-    return rect;
-}
-
 // Frees a scaled copy, never the source.
 class ScaledCopy {
 public:
@@ -96,6 +79,21 @@ public:
 private:
     IMAGE image_;
 };
+
+// The default palette of a screen, which reads the pixels of its pixmaps. The toolkit keeps
+// that of the creation screen at hand, so the screen is the creation screen while it is asked.
+PALETTE default_palette_of(int screen)
+{
+    if (const ScreenRecord* r = screen_record(screen); r != nullptr && r->palette != nullptr)
+        return r->palette;
+    if (screen == 0)
+        return zebv_palet_default();
+    const int creation = zebxi_set_window_creation_screen(screen);
+    PALETTE palette = zebv_palet_default();
+    zebxi_set_window_creation_screen(creation);
+    zebxi_set_screen_from_handle(screen);
+    return palette;
+}
 
 RECT whole(IMAGE image)
 {
@@ -140,7 +138,8 @@ IMAGE pixmap_part_image(XResourceId pixmap, const CopyPlan& plan)
     const RECT into{0, 0, height, width};
     const RECT from{static_cast<short>(part->y), static_cast<short>(part->x),
                     static_cast<short>(part->y + height), static_cast<short>(part->x + width)};
-    zebki_image_get_from_xpmap(image, part->pixmap, zebv_palet_default(), &into, &from);
+    const int screen = zeb_current_screen_handle;
+    zebki_image_get_from_xpmap(image, part->pixmap, default_palette_of(screen), &into, &from);
     return image;
 }
 
@@ -156,7 +155,10 @@ BOOLEAN zebki_pmap_draw(WINDOW win, XResourceId pixmap, const RECT* destination,
     const int pixmap_screen = zeb_current_screen_handle;
     zebxi_set_screen_from_window(win);
     const int window_screen = zeb_current_screen_handle;
-    const std::optional<CopyPlan> plan = plan_copy(*destination, *source, client_rect_of(win, *w));
+    // The page of a print window, the pixmap of a pixmap window, the client area of any other.
+    RECT client{};
+    zebk_vobj_get_client_rect(win, &client);
+    const std::optional<CopyPlan> plan = plan_copy(*destination, *source, client);
     if (!plan)
         return TRUE;
     const RECT& visible = plan->visible;

@@ -6,6 +6,7 @@
 #include <Xm/Xm.h>
 
 #include "core/error/report.h"
+#include "native/pixmap/pixmap.h"
 #include "native/window/helpers.h"
 #include "native/xt/arguments.h"
 #include "print/driver.h"
@@ -52,20 +53,14 @@ short popup_height(const WindowRecord& w)
     return is_combo(w) && list != nullptr ? widget_height(XtParent(list)) : 0;
 }
 
+// The toolkit remembers the sizes of its pixmaps.
 void pixmap_rect(const WindowRecord& w, RECT& rect)
 {
-    Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
+    int width = 0;
+    int height = 0;
     rect = {};
-    if (w.pixmap != 0 &&
-        XGetGeometry(zeb_display, w.pixmap, &root, &x, &y, &width, &height, &border, &depth) != 0)
-        rect = {static_cast<short>(y), static_cast<short>(x), static_cast<short>(y + height),
-                static_cast<short>(x + width)};
+    if (w.pixmap != 0 && zeb::drawable_size(w.pixmap, width, height))
+        rect = {0, 0, static_cast<short>(height), static_cast<short>(width)};
 }
 
 void client_rect(const WindowRecord& w, RECT& rect)

@@ -235,8 +235,8 @@ TEST(ImageBands, PixelsBeyondTheImageAreSentAsZero)
     zebv_image_destroy(image);
 }
 
-// The band's X image holds toolkit memory, which Xlib must not free: every block comes back
-// to the toolkit's allocator.
+// The band's X image holds toolkit memory, which Xlib must not free: the toolkit keeps the
+// band for the next draw, and no block is lost.
 TEST(ImageBands, TheBandBufferGoesBackToTheToolkit)
 {
     zeb::test::install_failing_allocator();
@@ -266,12 +266,14 @@ TEST(ImageBands, AFailedBandShowsTheCaretAgain)
     ASSERT_NE(win, nullptr);
     zebk_win_set_caret_pos(win, POINT{20, 20});
     zebk_win_set_caret_visible(win, TRUE);
-    IMAGE image = patterned_image(IMAGE_FORMAT_DIRECT, 40, 40);
-    const RECT rect{0, 0, 40, 40};
-    zebk_dwin_draw_image(win, image, &rect, &rect);
+    IMAGE image = patterned_image(IMAGE_FORMAT_DIRECT, 200, 100);
+    const RECT small{0, 0, 10, 10};
+    zebk_dwin_draw_image(win, image, &small, &small);
 
+    // A wider draw needs a larger band than the one kept.
     const zeb::test::ErrorCapture errors;
     zeb::test::fail_allocation(1);
+    const RECT rect{0, 0, 100, 200};
     zebk_dwin_draw_image(win, image, &rect, &rect);
     EXPECT_TRUE(zeb::test::allocation_failed());
     EXPECT_EQ(zeb::record(win)->caret.hide_bits & (1U << zeb::kCaretHiddenForDrawing), 0U);

@@ -18,6 +18,7 @@
 #include "tests/xm/support/shown_window.h"
 #include "xm/app/startup.h"
 #include "xm/window/task_window.h"
+#include "zeb/attr.h"
 #include "zeb/dwin.h"
 #include "zeb/image.h"
 #include "zeb/pixmap.h"
@@ -314,6 +315,56 @@ TEST(Pictures, XImagesAndPixmapsConvertBothWays)
     XDestroyImage(image);
     zeb::zebki_pmap_free_xpixmap(copy);
     zebk_vobj_destroy(pixmap);
+}
+
+}  // namespace
+
+namespace {
+
+// A pixmap is scaled on its own screen, with that screen's context, and reaches a window of
+// another screen as an image; a context of the wrong screen would be an X error.
+TEST(PixmapsOnTwoScreens, APixmapOfOneScreenDrawsIntoAWindowOfTheOther)
+{
+    ToolkitOptions o;
+    o.server.screens = {ScreenSpec{640, 480, 24}, ScreenSpec{400, 300, 8}};
+    o.server.window_manager = false;
+    o.multi_screen = true;
+    RunningToolkit toolkit(o);
+    zebk_vobj_set_attr(nullptr, ATTR_CREATION_SCREEN, 1);
+    WINDOW deep = zeb::test::shown_window("Deep", kWidth, kHeight);
+    zebk_vobj_set_attr(nullptr, ATTR_CREATION_SCREEN, 2);
+    WINDOW shallow = zeb::test::shown_window("Shallow", kWidth, kHeight);
+    ASSERT_NE(deep, nullptr);
+    ASSERT_NE(shallow, nullptr);
+    WINDOW deep_pixmap = zebk_pmap_create(deep, 0, 100, 60);
+    WINDOW shallow_pixmap = zebk_pmap_create(shallow, 0, 100, 60);
+    ASSERT_NE(deep_pixmap, nullptr);
+    ASSERT_NE(shallow_pixmap, nullptr);
+    draw_pattern(deep_pixmap, RECT{0, 0, 60, 100});
+    draw_pattern(shallow_pixmap, RECT{0, 0, 60, 100});
+
+    const RECT from{0, 0, 60, 100};
+    const RECT to{10, 210, 130, 10};  // doubled and mirrored
+    for (WINDOW pixmap : {shallow_pixmap, deep_pixmap}) {
+        for (WINDOW win : {deep, shallow}) {
+            SCOPED_TRACE(std::string(win == deep ? "deep" : "shallow") + " window, " +
+                         (pixmap == deep_pixmap ? "deep" : "shallow") + " pixmap");
+            zeb::test::fill_window(win, COLOR_WHITE, kWidth, kHeight);
+            zebk_dwin_draw_pmap(win, pixmap, &to, &from);
+            const Pixels seen = read_pixels(zeb::test::client_of(win), kWidth, kHeight);
+            long wrong = 0;
+            for (int y = 10; y < 130; ++y) {
+                for (int x = 10; x < 210; ++x) {
+                    const COLOR want = pattern(source_line(x, to.left, to.right, 0, 100),
+                                               source_line(y, to.top, to.bottom, 0, 60));
+                    wrong += seen.at(x, y) != pixel_of(win, want) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    zebk_vobj_destroy(deep_pixmap);
+    zebk_vobj_destroy(shallow_pixmap);
 }
 
 }  // namespace
