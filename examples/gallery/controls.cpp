@@ -124,9 +124,7 @@ WINDOW controls_section(WINDOW gallery)
         return nullptr;
     add_items(zebk_win_get_ctl(panel, kListBox),
               {"one", "two", "three", "four", "five", "six", "seven", "eight"});
-    const WINDOW drop_down = zebk_win_get_ctl(panel, kDropDown);
-    add_items(drop_down, {"small", "medium", "large"});
-    zebk_list_set_sel(drop_down, 0, TRUE);
+    add_items(zebk_win_get_ctl(panel, kDropDown), {"small", "medium", "large"});
     add_items(zebk_win_get_ctl(panel, kComboBox), {"apples", "pears", "plums"});
     return panel;
 }

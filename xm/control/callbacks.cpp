@@ -13,6 +13,7 @@
 #include "native/event/compound_string.h"
 #include "native/event/queue.h"
 #include "native/window/helpers.h"
+#include "native/xt/arguments.h"
 #include "xm/app/startup.h"
 #include "xm/control/combo.h"
 #include "xm/control/create.h"
@@ -300,6 +301,19 @@ void zebxi_lbox_cb(Widget, XtPointer ctl, XtPointer call_data)
 void zebxi_listbutton_focus_out(Widget text, XtPointer, XtPointer)
 {
     XmTextClearSelection(text, XtLastTimestampProcessed(XtDisplay(text)));
+}
+
+void zebxi_show_cursor_with_focus(Widget text)
+{
+    const auto show = [](Widget field, XtPointer, XtPointer) {
+        xt::set(field, xt::cursor_position_visible, True);
+    };
+    const auto hide = [](Widget field, XtPointer, XtPointer) {
+        xt::set(field, xt::cursor_position_visible, False);
+    };
+    xt::set(text, xt::cursor_position_visible, False);
+    xt::add_callback(text, XmNfocusCallback, show, nullptr);
+    xt::add_callback(text, XmNlosingFocusCallback, hide, nullptr);
 }
 
 void zebxi_edit_get_password_cb(Widget, XtPointer ctl, XtPointer call_data)

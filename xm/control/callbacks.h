@@ -39,6 +39,9 @@ void zebxi_edit_get_password_cb(Widget text, XtPointer ctl, XtPointer call_data)
 void zebxi_scroll_destroy_cb(Widget scroll_bar, XtPointer ctl, XtPointer call_data);
 // A drop-down list's text field loses its selection with the focus.
 void zebxi_listbutton_focus_out(Widget text, XtPointer ctl, XtPointer call_data);
+// An editable field shows its insertion cursor only while it has the focus, so that the
+// focus is where the user sees a cursor.
+void zebxi_show_cursor_with_focus(Widget text);
 
 // The pop-up list of drop-down lists and combo boxes: the arrow opens it on a click, or at
 // once for a drag when it is held.

@@ -72,13 +72,15 @@ void build_list_box(ControlBuild& b)
         .set(xt::scrolling_policy, XmAPPLICATION_DEFINED)
         .set(xt::visual_policy, XmVARIABLE)
         .set(xt::scroll_bar_display_policy, XmSTATIC)
-        .set(xt::shadow_thickness, 0)
         .set(xt::top_attachment, XmATTACH_FORM)
         .set(xt::bottom_attachment, XmATTACH_FORM)
         .set(xt::left_attachment, XmATTACH_FORM)
         .set(xt::right_attachment, XmATTACH_FORM)
         .set(xt::list_size_policy, XmCONSTANT);
     Widget list = XmCreateScrolledList(form, name.get(), args.list(), args.count());
+    // Only the scrolled window goes flat: the list's scroll bars are made with the list's
+    // shadow, and without one they show neither trough nor slider.
+    xt::set(XtParent(list), xt::shadow_thickness, 0);
     XtManageChild(XtParent(list));
     XtManageChild(form);
     XtRealizeWidget(list);

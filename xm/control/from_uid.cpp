@@ -196,6 +196,7 @@ void hook_callbacks(WINDOW ctl, WindowRecord& w)
             break;
         case WC_EDIT:
             xt::add_callback(widget, XmNvalueChangedCallback, zeb::zebxi_activate_edit_cb, data);
+            zeb::zebxi_show_cursor_with_focus(widget);
             break;
         case WC_LBOX:
             hook_list_box(w, data);

@@ -73,6 +73,7 @@ void attach_field(WindowRecord& w, Widget field, XtPointer ctl)
     if (xt::get(field, xt::editable) != False) {
         w.type = WC_LISTEDIT;
         xt::add_callback(field, XmNvalueChangedCallback, zeb::zebxi_activate_edit_cb, ctl);
+        zeb::zebxi_show_cursor_with_focus(field);
         XmAddTabGroup(field);
     } else {
         xt::Args<3> args;

@@ -371,6 +371,7 @@ ZEB_API BOOLEAN zebk_list_add(WINDOW ctl, int index, const char* text_or_list)
         return FALSE;
     ZEB_REQUIRE(index >= -1, 0x0034C5B5, FALSE);
     const int position = index + 1;
+    const bool was_empty = count_of(lc.list) == 0;
     bool complete = true;
     if (zebv_slist_is_valid(text_or_list) != FALSE) {
         auto* texts = reinterpret_cast<SLIST>(const_cast<char*>(text_or_list));
@@ -379,7 +380,8 @@ ZEB_API BOOLEAN zebk_list_add(WINDOW ctl, int index, const char* text_or_list)
         const zeb::ScopedXmString item(text_or_list);
         XmListAddItemUnselected(lc.list, item.get(), position);
     }
-    if (lc.drop_down() && count_of(lc.list) == 1)
+    // A drop-down list always shows an item once it has one.
+    if (lc.drop_down() && was_empty && count_of(lc.list) > 0)
         set_selection(lc, 0, true);
     return complete ? TRUE : FALSE;
 }

@@ -177,7 +177,8 @@ void set_control_title(WINDOW win, WindowRecord& ctl, const char* title)
     }
 }
 
-// A label's text, with the mnemonic marker put back at the recorded position.
+// A label's text, with the mnemonic marker put back at the recorded position. The marked
+// text is cut to the buffer like any other title, never given without its marker.
 char* label_title(Widget widget, short mnemonic, char* buffer, long size)
 {
     XmString string = zeb::xt::get(widget, label_string);
@@ -187,8 +188,15 @@ char* label_title(Widget widget, short mnemonic, char* buffer, long size)
         buffer[0] = '\0';
         return buffer;
     }
-    if (mnemonic < 0 || zebv_str_set_mnemonic(text, mnemonic, buffer, size) == nullptr)
+    const long marked_size = static_cast<long>(std::strlen(text)) + 2;
+    auto* marked = mnemonic >= 0
+                       ? static_cast<char*>(zebv_mem_alloc(static_cast<unsigned long>(marked_size)))
+                       : nullptr;
+    if (marked != nullptr && zebv_str_set_mnemonic(text, mnemonic, marked, marked_size) != nullptr)
+        copy_text(buffer, size, marked);
+    else
         copy_text(buffer, size, text);
+    zebv_mem_free(marked);
     zebv_mem_free(text);
     return buffer;
 }

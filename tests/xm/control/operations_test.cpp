@@ -455,6 +455,14 @@ TEST(Lists, ItemsSelectionAndTheDropDownsText)
     EXPECT_EQ(field_text(zeb::record(drop)->part.control.text_field), "second");
     EXPECT_TRUE(zebk_list_rem(drop, 1));
     EXPECT_EQ(field_text(zeb::record(drop)->part.control.text_field), "");
+    // Items given at once in a list count as well; a list that had items keeps its choice.
+    zebk_list_clear(drop);
+    add_items(drop, {"small", "medium"});
+    EXPECT_EQ(zebk_list_get_sel_index(drop), 0);
+    EXPECT_EQ(field_text(zeb::record(drop)->part.control.text_field), "small");
+    EXPECT_TRUE(zebk_list_set_sel(drop, 1, TRUE));
+    add_items(drop, {"large"});
+    EXPECT_EQ(zebk_list_get_sel_index(drop), 1);
 
     // Clearing a combo box keeps its text.
     add_items(combo, {"p", "q"});
@@ -608,6 +616,49 @@ TEST(ScrollBars, RangesProportionsAndPositions)
     EXPECT_EQ(high, 50);
     zebk_sbar_get_pos(zebk_win_get_ctl(win, 1), SBAR_CONTROL);
     EXPECT_EQ(errors.ids(), (std::vector<MSG_ID>{0x01250003, 0x01230001}));
+}
+
+TEST(ScrollBars, AListBoxsBarsHaveTheShadowsOfAStandAloneBar)
+{
+    auto toolkit = start();
+    WINDOW win = shown_controls(toolkit, false);
+    const Dimension shadow =
+        xt::get(zeb::record(zebk_win_get_ctl(win, 4))->main_widget, xt::shadow_thickness);
+    ASSERT_GT(shadow, 0);
+    const WindowRecord& list = *zeb::record(zebk_win_get_ctl(win, 9));
+    EXPECT_EQ(xt::get(list.part.control.list_vscroll, xt::shadow_thickness), shadow);
+    EXPECT_EQ(xt::get(list.part.control.list_hscroll, xt::shadow_thickness), shadow);
+    EXPECT_EQ(xt::get(XtParent(list.main_widget), xt::shadow_thickness), 0);
+}
+
+// Only the field with the focus shows an insertion cursor.
+TEST(TextAndToggles, TheCursorShowsInTheFocusedFieldOnly)
+{
+    auto toolkit = start();
+    for (const bool from_uid : {false, true}) {
+        WINDOW win = shown_controls(toolkit, from_uid);
+        const int base = from_uid ? 100 : 0;
+        const WINDOW fields[] = {zebk_win_get_ctl(win, base + 6), zebk_win_get_ctl(win, base + 7),
+                                 zebk_win_get_ctl(win, base + 11)};
+        const auto text_of = [](WINDOW ctl) {
+            const WindowRecord& w = *zeb::record(ctl);
+            return w.type == WC_LISTEDIT ? w.part.control.text_field : w.main_widget;
+        };
+        const auto cursors = [&] {
+            std::string shown;
+            for (WINDOW f : fields)
+                shown += xt::get(text_of(f), xt::cursor_position_visible) != False ? '|' : '.';
+            return shown;
+        };
+        EXPECT_EQ(cursors(), "...") << from_uid;
+        const char* expected[] = {"|..", ".|.", "..|"};
+        for (int i = 0; i < 3; ++i) {
+            zebk_scr_set_focus_vobj(fields[i]);
+            EXPECT_TRUE(pump_until([&] { return cursors() == expected[i]; }))
+                << from_uid << " " << cursors();
+        }
+        zebk_vobj_destroy(win);
+    }
 }
 
 TEST(TextAndToggles, SelectionAndState)

@@ -122,6 +122,9 @@ TEST(WindowTitles, ControlsKeepMnemonicsPasswordsAndEmptyTitles)
     EXPECT_EQ(label_of(record(button)->main_widget), "Open");
     EXPECT_EQ(record(button)->part.control.mnemonic_position, 0);
     EXPECT_EQ(title_of(button), "~Open");
+    // Room for the bare label only: the marked title is cut, not traded for the bare one.
+    char tight[5]{};
+    EXPECT_STREQ(zebk_vobj_get_title(button, tight, sizeof tight), "~Ope");
 
     zebk_vobj_set_title(password, "abcd");
     char* shown = XmTextGetString(record(password)->main_widget);
