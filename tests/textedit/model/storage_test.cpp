@@ -126,6 +126,12 @@ TEST(TextStorage, CountsLinesWideAndHandsOutAtMost65534)
     EXPECT_EQ(m.cb.top_number, 70003);
     EXPECT_EQ(tx::zebvi_tm_lines_between(m.cb, 0, 0, m.cb.first_par, m.cb.first_line), 70003);
     EXPECT_TRUE(m.screen.scroll_values_right);
+    // Rows from the top step from it and give up past the limit.
+    const auto top_par = m.cb.first_par;
+    EXPECT_EQ(tx::lines_from_top(m.cb, top_par, m.cb.first_line, 10), 0);
+    EXPECT_EQ(tx::lines_from_top(m.cb, static_cast<std::uint16_t>(top_par + 2), 0, 10), 3);
+    EXPECT_EQ(tx::lines_from_top(m.cb, 40000, 0, 10), 11);
+    EXPECT_EQ(tx::lines_from_top(m.cb, 0, 0, 10), -11);
 }
 
 TEST(TextStorage, ReadsLinesUnderAHold)
