@@ -29,3 +29,13 @@ void zebvi_pr_draw_polyline(PrintWindow* pw, const POINT* points, int count);
 void zebvi_pr_draw_text(PrintWindow* pw, int x, int y, const char* text, long length);
 
 }  // namespace zeb
+
+#include <cstdio>
+
+namespace zeb {
+
+// Writes count characters of the text (negative: all of it) as the inside of a PostScript
+// string, with a continuation line every 50 characters.
+void write_escaped_text(FILE* out, const char* text, long count);
+
+}  // namespace zeb
