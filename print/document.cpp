@@ -15,6 +15,7 @@
 #include "core/memory/module_context.h"
 #include "print/command.h"
 #include "print/driver.h"
+#include "print/error_box.h"
 #include "print/fonts.h"
 #include "print/page.h"
 #include "print/spool.h"
@@ -108,14 +109,14 @@ bool write_prologue(zeb::PrintWindow& pw, const char* title)
     choose_prolog(pw);
     FILE* prolog = zebvi_fpath_open(pw.prolog_name);
     if (prolog == nullptr) {
-        zebv_dm_post_error_va("%s", kNoProlog);
+        zeb::post_print_error(kNoProlog);
         return false;
     }
     char block[kBlock];
     std::size_t got = std::fread(block, 1, sizeof block, prolog);
     if (got < kPrologMark.size() || std::string_view(block, kPrologMark.size()) != kPrologMark) {
         std::fclose(prolog);
-        zebv_dm_post_error_va("%s", kBadProlog);
+        zeb::post_print_error(kBadProlog);
         return false;
     }
     write_header(pw, title);

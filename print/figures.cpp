@@ -60,9 +60,11 @@ void put_path(zeb::PrintWindow& pw, const POINT* points, int count, const char* 
     put_point(pw, points[count - 1], last);
 }
 
-// Bytes of one character of the text's escaped form: octal for a byte that is no printable
-// character of its own, a backslash before those that PostScript strings reserve.
-void put_escaped_bytes(FILE* out, const unsigned char* bytes, long size)
+}  // namespace
+
+namespace zeb {
+
+void write_escaped_char(FILE* out, const unsigned char* bytes, long size)
 {
     if (size == 1 && (bytes[0] >= 0x80 || bytes[0] < 0x20 || bytes[0] == 0x7F)) {
         std::fprintf(out, "\\%.03o", bytes[0]);
@@ -74,6 +76,10 @@ void put_escaped_bytes(FILE* out, const unsigned char* bytes, long size)
         std::fputc(bytes[i], out);
     }
 }
+
+}  // namespace zeb
+
+namespace {
 
 // The size of the character at the text, 1 for a byte that begins none.
 long char_size(const char* text, long left)
@@ -98,7 +104,7 @@ void write_escaped_text(FILE* out, const char* text, long count)
         if (n > 0 && n % kCharsPerLine == 0)
             std::fputs("\\\n", out);
         const long size = char_size(p, left);
-        put_escaped_bytes(out, reinterpret_cast<const unsigned char*>(p), size);
+        write_escaped_char(out, reinterpret_cast<const unsigned char*>(p), size);
         p += size;
         left -= size;
     }

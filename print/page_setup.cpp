@@ -7,6 +7,7 @@
 #include "core/error/frame.h"
 #include "core/memory/module_context.h"
 #include "print/driver.h"
+#include "print/error_box.h"
 #include "print/page.h"
 #include "zeb/ctl.h"
 #include "zeb/dlg.h"
@@ -169,7 +170,7 @@ BOOLEAN zebvi_pr_page_setup_dlg(PRINT_REC* r)
         dialog = zebk_dlg_create_res(W_MODAL, kPageSetupDialog, kAllEvents, &page_setup_handler, r);
     }
     if (dialog == nullptr) {
-        zebv_dm_post_error_va("%s", "Cannot put up page setup dialog.");
+        post_print_error("Cannot put up page setup dialog.");
         return FALSE;
     }
     return outcome->confirmed;
