@@ -15,6 +15,7 @@ namespace {
 constexpr short kMenuBar = 1;
 constexpr short kQuit = 101;
 constexpr short kNewWindow = 201;
+constexpr short kPrintDrawing = 202;
 
 constexpr long kGalleryEvents =
     EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_COMMAND) | EVENT_MASK_BIT(E_SIZE);
@@ -57,6 +58,8 @@ void command(short tag)
         zebk_vobj_destroy(task_window);
     else if (tag == kNewWindow)
         open_gallery_window(task_window, "another gallery window");
+    else if (tag == kPrintDrawing)
+        print_drawing();
 }
 
 WINDOW open_gallery_window(WINDOW parent, const char* title)

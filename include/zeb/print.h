@@ -56,6 +56,13 @@ ZEB_API BOOLEAN zebk_print_close_page(PRINT_REC* print_record);
    NULL. The rectangle belongs to the document. */
 ZEB_API RECT* zebk_print_get_next_band(void);
 
+/* The output file of the next print window; NULL until set, the first print window then picks
+   a temporary name of the process (attribute 13000). */
+extern ZEB_API char* wox_print_filename;
+/* The command run on each finished document, its first "%s" replaced by the file name quoted
+   for the shell; NULL runs none (attribute 13012). */
+extern ZEB_API char* wox_print_command;
+
 /* Print window creation */
 
 /* A new print window that draws into the PostScript file of attribute 13000 (a temporary
