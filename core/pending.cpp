@@ -87,9 +87,6 @@ namespace {
 
 extern "C" {
 
-ZEB_API char* wox_print_filename = nullptr;
-ZEB_API char* wox_print_command = nullptr;
-
 ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
@@ -150,125 +147,6 @@ long zebvo_tx_create_def(win_def*, WINDOW, void*)
     return 0;
 }
 
-PrintWindow* zebvi_pr_new_print_window(WINDOW, PRINT_REC*, const char*, const char*)
-{
-    return nullptr;
-}
-
-BOOLEAN zebvi_pr_set_font(PrintWindow*, FONT)
-{
-    return TRUE;
-}
-
-FONT zebvi_pr_get_font(PrintWindow*, BOOLEAN)
-{
-    return nullptr;
-}
-
-BOOLEAN zebvi_pr_font_has_valid_native_desc(FONT)
-{
-    return FALSE;
-}
-
-const char* zebvi_pr_font_get_plat_name()
-{
-    return "POS01";
-}
-
-BOOLEAN zebvi_pr_get_font_metrics(PrintWindow*, int* leading, int* ascent, int* descent)
-{
-    for (int* out : {leading, ascent, descent}) {
-        if (out != nullptr)
-            *out = 0;
-    }
-    return TRUE;
-}
-
-long zebvi_pr_get_text_width(PrintWindow*, const char*, long)
-{
-    return 0;
-}
-
-const char* zebvi_pr_get_family_mapped(FONT)
-{
-    return "";
-}
-
-long zebvi_pr_get_style_mapped(FONT)
-{
-    return 0;
-}
-
-long zebvi_pr_get_size_mapped(FONT)
-{
-    return 0;
-}
-
-PRINT_REC* zebvi_pr_get_print_rec(PrintWindow*)
-{
-    return nullptr;
-}
-
-int zebvi_pr_fmap_get_families(PRINT_REC*, char**, int)
-{
-    return 0;
-}
-
-int zebvi_pr_fmap_get_family_styles(PRINT_REC*, const char*, long*, int)
-{
-    return 0;
-}
-
-int zebvi_pr_fmap_get_familysize_styles(PRINT_REC*, const char*, long, long*, int)
-{
-    return 0;
-}
-
-int zebvi_pr_fmap_get_family_sizes(PRINT_REC*, const char*, long*, BOOLEAN* scalable, int)
-{
-    if (scalable != nullptr)
-        *scalable = FALSE;
-    return 0;
-}
-
-int zebvi_pr_fmap_get_familystyle_sizes(PRINT_REC*, const char*, long, long*, BOOLEAN* scalable,
-                                        int)
-{
-    if (scalable != nullptr)
-        *scalable = FALSE;
-    return 0;
-}
-
-void zebvi_pr_set_cpen(PrintWindow*, const CPEN*) {}
-
-void zebvi_pr_set_cbrush(PrintWindow*, const CBRUSH*) {}
-
-void zebvi_pr_set_draw_mode(PrintWindow*, int) {}
-
-void zebvi_pr_set_fore_color(PrintWindow*, COLOR) {}
-
-void zebvi_pr_set_back_color(PrintWindow*, COLOR) {}
-
-void zebvi_pr_set_draw_ctools(PrintWindow*, const CTOOLS*) {}
-
-void zebvi_pr_get_draw_ctools(PrintWindow*, CTOOLS*) {}
-
-void zebvi_pr_move_to(PrintWindow*, POINT) {}
-
-void zebvi_pr_set_clip(PrintWindow*, const RECT*) {}
-
-void zebvi_pr_get_clip(PrintWindow*, RECT* rect)
-{
-    *rect = RECT{};
-}
-
-void zebvi_pr_close_print_window(PrintWindow*) {}
-
-void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
-{
-    *rect = RECT{};
-}
-
 void zebxi_html_get_title(WINDOW, char* buffer, long size)
 {
     if (size > 0)
@@ -276,26 +154,6 @@ void zebxi_html_get_title(WINDOW, char* buffer, long size)
 }
 
 void zebxi_html_redisplay(WINDOW) {}
-
-void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
-
-void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
-
-void zebvi_pr_draw_line(PrintWindow*, POINT) {}
-
-void zebvi_pr_draw_oval(PrintWindow*, const RECT*) {}
-
-void zebvi_pr_draw_pie(PrintWindow*, const RECT*, int, int, int, int) {}
-
-void zebvi_pr_draw_polygon(PrintWindow*, const POINT*, int) {}
-
-void zebvi_pr_draw_polyline(PrintWindow*, const POINT*, int) {}
-
-void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
-
-void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
-
-void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
 
 WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
 {
@@ -309,26 +167,9 @@ WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
     return nullptr;
 }
 
-void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
-{
-    for (long* out : {height, width, dpi, dpi_again}) {
-        if (out != nullptr)
-            *out = 0;
-    }
-}
-
-void zebvi_pr_draw_image(PrintWindow*, IMAGE, const RECT*, const RECT*) {}
-
-void zebvi_pr_draw_bitmap(PrintWindow*, _XImage*, const RECT*) {}
-
 long zebvi_ctools_dlg_event_handler(WINDOW, EVENT*)
 {
     return 0;
-}
-
-BOOLEAN zebvi_pr_page_setup_dlg(PRINT_REC*)
-{
-    return FALSE;
 }
 
 }  // namespace zeb

@@ -29,3 +29,16 @@ void zebvi_pr_draw_polyline(PrintWindow* pw, const POINT* points, int count);
 void zebvi_pr_draw_text(PrintWindow* pw, int x, int y, const char* text, long length);
 
 }  // namespace zeb
+
+#include <cstdio>
+
+namespace zeb {
+
+// Writes count characters of the text (negative: all of it) as the inside of a PostScript
+// string, with a continuation line every 50 characters.
+void write_escaped_text(FILE* out, const char* text, long count);
+// One character of such a string: octal for a single byte that is no printable character, a
+// backslash before each byte that a string reserves, the bytes of a multibyte character too.
+void write_escaped_char(FILE* out, const unsigned char* bytes, long size);
+
+}  // namespace zeb

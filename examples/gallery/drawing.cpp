@@ -1,10 +1,12 @@
 #include "drawing.h"
 
+#include <cstdio>
 #include <iterator>
 
 #include "zeb/dwin.h"
 #include "zeb/event.h"
 #include "zeb/font.h"
+#include "zeb/print.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -197,6 +199,24 @@ long panel_handler(WINDOW win, EVENT* event)
 }
 
 }  // namespace
+
+void print_drawing()
+{
+    PRINT_REC* job = zebk_print_create(nullptr);
+    if (job == nullptr)
+        return;
+    // A screen pixel becomes about a hundredth of an inch.
+    job->scale = 300;
+    if (WINDOW printer = zebk_print_create_win(job, "Gallery drawing")) {
+        zebk_print_open_page(job);
+        while (zebk_print_get_next_band() != nullptr)
+            paint(printer);
+        zebk_print_close_page(job);
+        zebk_vobj_destroy(printer);
+        std::printf("printed to %s\n", wox_print_filename);
+    }
+    zebk_print_destroy(job);
+}
 
 WINDOW drawing_section(WINDOW gallery)
 {

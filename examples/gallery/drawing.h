@@ -5,3 +5,5 @@
 
 // Adds the drawing panel to the gallery window; returns the panel.
 WINDOW drawing_section(WINDOW gallery);
+// Prints the drawing panel's picture on one page, painted by the code that paints the panel.
+void print_drawing();

@@ -20,6 +20,7 @@ namespace {
 constexpr short kMenuBar = 1;
 constexpr short kQuit = 101;
 constexpr short kNewWindow = 201;
+constexpr short kPrintDrawing = 202;
 
 constexpr int kChooser = 1;
 
@@ -84,6 +85,8 @@ void command(short tag)
         zebk_vobj_destroy(task_window);
     else if (tag == kNewWindow)
         open_gallery_window(task_window, "another gallery window");
+    else if (tag == kPrintDrawing)
+        print_drawing();
     else
         dialogs_command(tag);
 }

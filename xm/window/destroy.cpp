@@ -164,7 +164,9 @@ void destroy_regions(WindowRecord& w)
 
 void destroy_print_window(WindowRecord& w)
 {
-    zebvi_pr_close_print_window(w.part.print);
+    // A print window whose document never opened has nothing to end.
+    if (w.part.print != nullptr)
+        zebvi_pr_close_print_window(w.part.print);
     w.part.print = nullptr;
     zebv_mem_free(w.side_block);
     w.side_block = nullptr;

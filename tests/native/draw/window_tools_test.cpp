@@ -170,6 +170,8 @@ TEST_F(WindowToolsTest, PrintWindowsKeepTheirToolsInThePrinter)
 {
     const WINDOW print = window(WK_PRINT, W_PRINT);
     const CTOOLS before = record(print)->tools;
+    // The window has no document, so the driver refuses each call it is handed.
+    zeb::test::ErrorCapture errors;
     CTOOLS tools{};
     tools.pen = kPen;
     zebk_dwin_set_cpen(print, &kPen);
@@ -179,6 +181,7 @@ TEST_F(WindowToolsTest, PrintWindowsKeepTheirToolsInThePrinter)
     zebk_dwin_set_back_color(print, COLOR_RED);
     zebk_dwin_set_draw_ctools(print, &tools);
     EXPECT_TRUE(same(record(print)->tools, before));
+    EXPECT_TRUE(errors.saw(0x34E684));
 
     zeb::current_point() = POINT{0, 0};
     zebk_dwin_draw_set_pos(print, POINT{5, 5});

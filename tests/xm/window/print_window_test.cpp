@@ -63,6 +63,7 @@ TEST(PrintWindow, NamedFileIsKept)
 {
     char name[] = "/somewhere/out.ps";
     wox_print_filename = name;
+    zeb::test::ErrorCapture errors;
     EXPECT_EQ(zebk_print_create_win(nullptr, nullptr), nullptr);
     EXPECT_EQ(wox_print_filename, name);
 }
