@@ -8,6 +8,9 @@
 # depends on the file and finds its path in its property ZEB_UID_FILE. At run time Mrm looks
 # for a relative UID file name in the current directory unless UIDPATH is set.
 #
+# Unless NO_STANDARD is given, the printer's prolog and font metrics directory (zebprolg.ps,
+# afm.dir) are put beside the UID file too, where the search list finds them.
+#
 # MENUBAR names the task window's menu bar, which must then be defined; BLOCK_SIZE sets the
 # bytes of resource data in each block of the UID file.
 
@@ -56,9 +59,19 @@ function(zeb_add_resources)
         VERBATIM)
     set(includes ${sources})
     list(FILTER includes INCLUDE REGEX "\\.uil$")
+    set(support_files)
+    if(NOT ARG_NO_STANDARD)
+        set(support_files ${ZEB_SUPPORT_DIR}/zebprolg.ps ${ZEB_SUPPORT_DIR}/afm.dir)
+    endif()
+    cmake_path(GET uid PARENT_PATH uid_dir)
+    set(copy_support)
+    if(support_files)
+        set(copy_support COMMAND ${CMAKE_COMMAND} -E copy_if_different ${support_files} ${uid_dir})
+    endif()
     add_custom_command(OUTPUT ${uid}
         COMMAND ${ZEB_UIL} -o ${uid} ${module}
-        DEPENDS ${module} ${includes}
+        ${copy_support}
+        DEPENDS ${module} ${includes} ${support_files}
         COMMENT "Compiling ${ARG_OUTPUT}"
         VERBATIM)
 
