@@ -19,7 +19,6 @@
 #include "native/event/event_hook.h"
 #include "native/event/queue.h"
 #include "native/event/trace.h"
-#include "native/html/html.h"
 #include "native/image/draw.h"
 #include "native/menu/menubar.h"
 #include "native/notebook/notebook.h"
@@ -67,7 +66,6 @@
 #include "zeb/errmsg.h"
 #include "zeb/errtxt.h"
 #include "zeb/font.h"
-#include "zeb/html.h"
 #include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
@@ -90,41 +88,12 @@ extern "C" {
 ZEB_API char* wox_print_filename = nullptr;
 ZEB_API char* wox_print_command = nullptr;
 
-ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
-{
-    return FALSE;
-}
-
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
 }
-
-ZEB_API BOOLEAN zebk_html_set_url(WINDOW, const char*)
-{
-    return FALSE;
-}
-
-ZEB_API void zebk_html_get_url(WINDOW, char* buffer, long size)
-{
-    if (size > 0)
-        buffer[0] = '\0';
-}
-
-ZEB_API HTML_URL_INTERCEPT zebk_html_get_url_intercept(WINDOW)
-{
-    return nullptr;
-}
-
-ZEB_API void zebk_html_set_url_intercept(WINDOW, HTML_URL_INTERCEPT) {}
-ZEB_API void zebk_html_refresh(WINDOW) {}
-ZEB_API void zebk_html_back(WINDOW) {}
-ZEB_API void zebk_html_forward(WINDOW) {}
-ZEB_API void zebk_html_home(WINDOW) {}
-ZEB_API void zebk_html_search(WINDOW) {}
-ZEB_API void zebk_html_stop(WINDOW) {}
 
 ZEB_API long zebv_tx_get_attr(TXEDIT)
 {
@@ -269,14 +238,6 @@ void zebvi_pr_get_client_rect(PrintWindow*, RECT* rect)
     *rect = RECT{};
 }
 
-void zebxi_html_get_title(WINDOW, char* buffer, long size)
-{
-    if (size > 0)
-        buffer[0] = '\0';
-}
-
-void zebxi_html_redisplay(WINDOW) {}
-
 void zebvi_pr_draw_aline(PrintWindow*, POINT, BOOLEAN, BOOLEAN) {}
 
 void zebvi_pr_draw_arc(PrintWindow*, const RECT*, int, int, int, int) {}
@@ -296,13 +257,6 @@ void zebvi_pr_draw_rect(PrintWindow*, const RECT*) {}
 void zebvi_pr_draw_roundrect(PrintWindow*, const RECT*, int, int) {}
 
 void zebvi_pr_draw_text(PrintWindow*, int, int, const char*, long) {}
-
-WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
-{
-    return nullptr;
-}
-
-void zebxi_html_attach(WINDOW) {}
 
 WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
 {
