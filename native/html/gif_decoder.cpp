@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <XmHTML/XmHTML.h>
+
 #include "zeb/memory.h"
 
 namespace {

@@ -141,7 +141,8 @@ namespace zeb {
 bool split_url(std::string_view address, UrlParts& parts)
 {
     const std::size_t slashes = address.find("//");
-    std::string_view path = slashes == std::string_view::npos ? address : address.substr(slashes + 2);
+    std::string_view path =
+        slashes == std::string_view::npos ? address : address.substr(slashes + 2);
     path = path.substr(0, path.find('#'));
     const std::size_t hash = address.find('#');
     const std::string_view anchor =

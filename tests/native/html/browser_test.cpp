@@ -28,8 +28,9 @@ std::string contents(const std::string& path)
 // The script writes to a side file and renames it, so that what the test sees is whole.
 void install_browser(const zeb::test::ScratchDir& scratch)
 {
-    scratch.file("browser", "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"[$a]\"; done; } "
-                            "> \"$0.part\" && mv \"$0.part\" \"$0.out\"\n");
+    scratch.file("browser",
+                 "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"[$a]\"; done; } "
+                 "> \"$0.part\" && mv \"$0.part\" \"$0.out\"\n");
     ASSERT_EQ(::chmod(scratch.at("browser").c_str(), 0755), 0);
     ASSERT_EQ(::setenv("ZEB_URL_BROWSER", scratch.at("browser").c_str(), 1), 0);
 }
@@ -48,7 +49,8 @@ TEST(Browser, GetsTheAddressAsItsOneArgument)
     const zeb::test::ScratchDir scratch;
     install_browser(scratch);
     EXPECT_EQ(zebk_scr_launch_browser("http://example.invalid/a b?x=1&y='2'"), TRUE);
-    EXPECT_EQ(wait_for_output(scratch.at("browser.out")), "1\n[http://example.invalid/a b?x=1&y='2']\n");
+    EXPECT_EQ(wait_for_output(scratch.at("browser.out")),
+              "1\n[http://example.invalid/a b?x=1&y='2']\n");
 }
 
 TEST(Browser, RefusesAnAddressThatLooksLikeAnOption)

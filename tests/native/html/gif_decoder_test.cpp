@@ -1,10 +1,12 @@
 // The GIF decoder fed as the HTML widget feeds it: one data call for each sub-block.
-#include <gtest/gtest.h>
-
 #include "native/html/gif_decoder.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include <XmHTML/XmHTML.h>
 
 #include "tests/native/html/image_files.h"
 #include "tests/support/scratch_dir.h"
@@ -54,7 +56,7 @@ private:
 // and is cleared more than once.
 zeb::test::Picture busy_picture()
 {
-    constexpr Rgb kColours[] = {{255, 0, 0}, {0, 255, 0},   {0, 0, 255},  {255, 255, 0},
+    constexpr Rgb kColours[] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},  {255, 255, 0},
                                 {0, 255, 255}, {255, 0, 255}, {20, 40, 60}, {255, 255, 255}};
     zeb::test::Picture picture{211, 157, {}};
     for (int y = 0; y < picture.height; ++y) {

@@ -1,12 +1,12 @@
 // Local documents read and classified for the HTML widget.
+#include "native/html/local_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <XmHTML/XmHTML.h>
 #include <sys/stat.h>
-
-#include "native/html/local_file.h"
 
 #include "tests/native/html/image_files.h"
 #include "tests/support/scratch_dir.h"
@@ -55,9 +55,9 @@ TEST(HtmlFile, ClassifiesByNameThenByContent)
         MimeClass mime;
     };
     const Case cases[] = {
-        {"page.HTM", MimeClass::html},         {"perfect.htmlp", MimeClass::html_perfect},
-        {"comment", MimeClass::html},          {"late", MimeClass::plain_text},
-        {"doctype.txt", MimeClass::html},      {"dir.d/missing", MimeClass::unreadable},
+        {"page.HTM", MimeClass::html},      {"perfect.htmlp", MimeClass::html_perfect},
+        {"comment", MimeClass::html},       {"late", MimeClass::plain_text},
+        {"doctype.txt", MimeClass::html},   {"dir.d/missing", MimeClass::unreadable},
         {"missing", MimeClass::unreadable},
     };
     for (const Case& c : cases)
@@ -99,9 +99,9 @@ TEST(HtmlFile, LoadsRegularFilesOnly)
     scratch.dir("folder.html");
     ASSERT_EQ(::mkfifo(scratch.at("pipe.html").c_str(), 0600), 0);
     scratch.link("/dev/zero", "zero.html");
-    for (const std::string& path : {scratch.at("folder.html"), scratch.at("pipe.html"),
-                                    scratch.at("zero.html"), std::string("/dev/zero"),
-                                    std::string("/dev/null"), scratch.at("missing.html")}) {
+    for (const std::string& path :
+         {scratch.at("folder.html"), scratch.at("pipe.html"), scratch.at("zero.html"),
+          std::string("/dev/zero"), std::string("/dev/null"), scratch.at("missing.html")}) {
         zeb::LoadedFile file;
         EXPECT_FALSE(zeb::load_file(path.c_str(), file)) << path;
     }

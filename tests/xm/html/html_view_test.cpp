@@ -167,7 +167,8 @@ protected:
     {
         Picture noise{64, 64, {}};
         for (int i = 0; i < 64 * 64; ++i)
-            noise.pixels.push_back(Rgb{static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i),
+            noise.pixels.push_back(Rgb{static_cast<std::uint8_t>(i * 37),
+                                       static_cast<std::uint8_t>(i),
                                        static_cast<std::uint8_t>(i * 11)});
         const std::string whole = site_ + "/sub/whole.gif";
         ASSERT_TRUE(write_image(noise, whole));
@@ -175,7 +176,8 @@ protected:
         std::ostringstream bytes;
         bytes << in.rdbuf();
         const std::string data = bytes.str();
-        std::ofstream(site_ + "/sub/broken.gif", std::ios::binary) << data.substr(0, data.size() / 2);
+        std::ofstream(site_ + "/sub/broken.gif", std::ios::binary)
+            << data.substr(0, data.size() / 2);
     }
 
     zeb::test::Pixels shown() const
@@ -297,8 +299,9 @@ TEST_F(HtmlView, LoadsThatCannotWorkLeaveTheViewAlone)
 
 TEST_F(HtmlView, AnHttpLinkGoesToTheBrowserAsOneArgument)
 {
-    scratch_.file("browser", "#!/bin/sh\n{ echo \"$#\"; echo \"[$1]\"; } > \"$0.part\" && "
-                             "mv \"$0.part\" \"$0.out\"\n");
+    scratch_.file("browser",
+                  "#!/bin/sh\n{ echo \"$#\"; echo \"[$1]\"; } > \"$0.part\" && "
+                  "mv \"$0.part\" \"$0.out\"\n");
     ASSERT_EQ(::chmod(scratch_.at("browser").c_str(), 0755), 0);
     ASSERT_EQ(::setenv("ZEB_URL_BROWSER", scratch_.at("browser").c_str(), 1), 0);
     ASSERT_EQ(zebk_html_set_url(view_, ("file://" + site_ + "/web.html").c_str()), TRUE);
