@@ -129,6 +129,8 @@ bool join(std::span<char> out, std::initializer_list<std::string_view> parts)
         return false;
     char* at = out.data();
     for (std::string_view part : parts) {
+        if (part.empty())
+            continue;
         std::memcpy(at, part.data(), part.size());
         at += part.size();
     }
@@ -171,8 +173,10 @@ void note_not_supported(const char* format, ...)
     va_end(arguments);
 }
 
-void forget_state(Widget, XtPointer state, XtPointer)
+// The widget's own destruction keeps its copy of the text: empty it first.
+void forget_state(Widget view, XtPointer state, XtPointer)
 {
+    XmHTMLTextSetString(view, nullptr);
     zebv_mem_free(state);
 }
 
