@@ -87,41 +87,12 @@ namespace {
 
 extern "C" {
 
-ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
-{
-    return FALSE;
-}
-
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
 }
-
-ZEB_API BOOLEAN zebk_html_set_url(WINDOW, const char*)
-{
-    return FALSE;
-}
-
-ZEB_API void zebk_html_get_url(WINDOW, char* buffer, long size)
-{
-    if (size > 0)
-        buffer[0] = '\0';
-}
-
-ZEB_API HTML_URL_INTERCEPT zebk_html_get_url_intercept(WINDOW)
-{
-    return nullptr;
-}
-
-ZEB_API void zebk_html_set_url_intercept(WINDOW, HTML_URL_INTERCEPT) {}
-ZEB_API void zebk_html_refresh(WINDOW) {}
-ZEB_API void zebk_html_back(WINDOW) {}
-ZEB_API void zebk_html_forward(WINDOW) {}
-ZEB_API void zebk_html_home(WINDOW) {}
-ZEB_API void zebk_html_search(WINDOW) {}
-ZEB_API void zebk_html_stop(WINDOW) {}
 
 ZEB_API long zebv_tx_get_attr(TXEDIT)
 {
@@ -146,21 +117,6 @@ long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
     return 0;
 }
-
-void zebxi_html_get_title(WINDOW, char* buffer, long size)
-{
-    if (size > 0)
-        buffer[0] = '\0';
-}
-
-void zebxi_html_redisplay(WINDOW) {}
-
-WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
-{
-    return nullptr;
-}
-
-void zebxi_html_attach(WINDOW) {}
 
 WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
 {

@@ -51,7 +51,9 @@ struct DialogPart {
     int resource_mark;
 };
 
-// Controls. Later modules extend this with the state of icons and the HTML view.
+struct HtmlState;  // an HTML view's document directory, address and intercept
+
+// Controls. Later modules extend this with the state of icons.
 struct ControlPart {
     int id;                   // -1 until set
     short mnemonic_position;  // -1 none
@@ -80,6 +82,7 @@ struct ControlPart {
     WidgetRef placeholder;
     char* password;   // password edits: the real text, 256 bytes, NULL otherwise
     void* font_list;  // the control's copy of its Motif font list
+    HtmlState* html;  // HTML views: owned by the view's widget, NULL otherwise
 };
 
 struct PrintWindow;  // the PostScript driver's state of one print window

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "drawing.h"
+#include "html.h"
 #include "images.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
@@ -38,6 +39,7 @@ constexpr Section kSections[] = {
     {"Drawing", drawing_section},
     {"Images", images_section},
     {"Controls", controls_section},
+    {"HTML", html_section},
 };
 
 // The gallery window's child windows are the sections' panels, oldest first; its one control

@@ -2,9 +2,17 @@
 #pragma once
 
 #include "core/window/record.h"
+#include "zeb/html.h"
 #include "zeb/types.h"
 
 namespace zeb {
+
+// What a view keeps beside its widget.
+struct HtmlState {
+    char document_directory[261];  // canonical; relative addresses start here
+    char address[1024];            // of the document shown, empty before the first
+    HTML_URL_INTERCEPT intercept;
+};
 
 // The document's title, at most size - 1 bytes and terminated; empty when it has none.
 void zebxi_html_get_title(WINDOW ctl, char* buffer, long size);
@@ -16,5 +24,14 @@ WidgetRef zebxi_html_create_widget(WidgetRef parent, const RECT& rect, bool invi
 void zebxi_html_attach(WINDOW ctl);
 // Lays the document out again for the view's present size.
 void zebxi_html_redisplay(WINDOW ctl);
+
+// Shows a "file://" address in the view and hands any other to the web browser.
+BOOLEAN zebxi_html_set_url(WINDOW ctl, const char* address);
+void zebxi_html_get_url(WINDOW ctl, char* buffer, long size);
+// Shows the local file of the address, resolved against the document directory, and scrolls
+// to its anchor; the document directory follows the file. False, with the view unchanged,
+// when the file is missing, is not a regular file, cannot be shown or its path does not fit.
+// The process's current directory is the same afterwards.
+bool zebxi_html_load_url_file(WidgetRef view, const char* address);
 
 }  // namespace zeb

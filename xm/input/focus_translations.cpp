@@ -65,6 +65,10 @@ void install_control_focus(const WindowRecord& c)
             break;
         case WC_GROUPBOX:
             break;
+        case WC_HTML:
+            // The HTML widget is a manager: it knows no primitive's focus actions.
+            install(c.main_widget, Table::windows);
+            break;
         default:
             install(c.main_widget, Table::primitives);
             break;
