@@ -165,8 +165,9 @@ void key(WINDOW win, View* view, const EVENT& event)
 void scroll(WINDOW win, const View& view, const EVENT& event)
 {
     const int id = event.v.ctl.id;
-    const WINDOW bar = id == kHorizontalBarId ? view.hbar : id == kVerticalBarId ? view.vbar
-                                                                                 : nullptr;
+    const WINDOW bar = id == kHorizontalBarId ? view.hbar
+                       : id == kVerticalBarId ? view.vbar
+                                              : nullptr;
     if (bar == nullptr || event.v.ctl.ctl.ctl_win != bar)
         return;
     int minimum = 0;
@@ -191,8 +192,8 @@ void scroll(WINDOW win, const View& view, const EVENT& event)
             break;
         case SCROLL_THUMB_TRACK:
             // The event carries 16 bits; past them, the bar itself knows where its thumb is.
-            target = maximum > kLargestShortPosition ? position
-                                                     : event.v.ctl.ctl.ctl_data.scroll.pos;
+            target =
+                maximum > kLargestShortPosition ? position : event.v.ctl.ctl.ctl_data.scroll.pos;
             break;
         default:
             return;

@@ -1,8 +1,8 @@
 // Tree view nodes: plain heap records linked into a tree, knowing nothing of windows.
-#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/memory/live.h"
 #include "zeb/image.h"
@@ -241,8 +241,8 @@ ZEB_API char* zebv_treeview_get_node_string(TREEVIEW_NODE node, char* buffer, in
     if (buffer == nullptr || size <= 0)
         return buffer;
     // The copy may fill all it is given without a terminator: give it one byte less.
-    const long written = zebv_str_copy_n_size(buffer, node->text != nullptr ? node->text : "",
-                                              size - 1);
+    const long written =
+        zebv_str_copy_n_size(buffer, node->text != nullptr ? node->text : "", size - 1);
     buffer[written < 0 ? 0 : (written > size - 1 ? size - 1 : written)] = '\0';
     return buffer;
 }

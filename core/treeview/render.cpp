@@ -2,10 +2,10 @@
 // in view. A tall tree would need a pixmap taller than the server allows, and rendering all of
 // it at every click would cost more than the click is worth: the pixmap holds only the rows
 // around the view, and scrolling out of them renders another band.
-#include <initializer_list>
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/memory/live.h"
 #include "core/treeview/view.h"
@@ -187,9 +187,12 @@ void line(WINDOW pixmap, long h1, long v1, long h2, long v2)
 class BandPainter {
 public:
     BandPainter(WINDOW win, const View& view)
-        : win_(win), view_(view), pixmap_(view.pixmap), lh_(row_height(view)),
-          unit_(unit_of(view)), lines_((view.attributes & (TREEVIEW_ATTR_LINES |
-                                                           TREEVIEW_ATTR_LINES_2)) != 0)
+        : win_(win),
+          view_(view),
+          pixmap_(view.pixmap),
+          lh_(row_height(view)),
+          unit_(unit_of(view)),
+          lines_((view.attributes & (TREEVIEW_ATTR_LINES | TREEVIEW_ATTR_LINES_2)) != 0)
     {
     }
 
@@ -205,8 +208,8 @@ public:
 
         const long count = static_cast<long>(view_.rows.size());
         const long first = view_.band.top / lh_;
-        const long end = std::min(count, (static_cast<long>(view_.band.top) + view_.band.height +
-                                          lh_ - 1) / lh_);
+        const long end = std::min(
+            count, (static_cast<long>(view_.band.top) + view_.band.height + lh_ - 1) / lh_);
         if (first >= end)
             return;
         for (long i = first; i < end; ++i) {
@@ -225,7 +228,8 @@ private:
     long top_of(long row) const { return row * lh_ - view_.band.top; }
     long left_of(long row) const
     {
-        return static_cast<long>(shown_depth(view_, view_.rows[static_cast<std::size_t>(row)].depth)) *
+        return static_cast<long>(
+                   shown_depth(view_, view_.rows[static_cast<std::size_t>(row)].depth)) *
                    (unit_ + kGap) +
                kGap;
     }
@@ -296,8 +300,8 @@ void cover(WINDOW win, View& view, int top, int height)
 {
     if (view.rows.empty())
         return;
-    const int band_height = std::min({view.content_height, kLargestSide,
-                                      std::max(kBandViews * height, kSmallestBand)});
+    const int band_height =
+        std::min({view.content_height, kLargestSide, std::max(kBandViews * height, kSmallestBand)});
     const int band_width = std::clamp(view.content_width, 1, kLargestSide);
     if (view.pixmap == nullptr || view.band.width != band_width ||
         view.band.height != band_height) {
@@ -312,8 +316,8 @@ void cover(WINDOW win, View& view, int top, int height)
     if (view.band.rendered && top >= view.band.top &&
         top + shown <= view.band.top + view.band.height)
         return;
-    view.band.top = std::clamp(top - (band_height - height) / 2, 0,
-                               view.content_height - band_height);
+    view.band.top =
+        std::clamp(top - (band_height - height) / 2, 0, view.content_height - band_height);
     BandPainter(win, view).paint();
     view.band.rendered = true;
 }
@@ -335,13 +339,17 @@ ZEB_API void zebv_treeview_build_view(WINDOW win)
         view->rows.clear();
     zeb::treeview::read_font(win, *view);
 
+    // Measured in the font itself: the rows are many, and the window's drawing font is it.
+    FONT font = zeb::record(win)->control_font;
     int widest = 0;
     int deepest = 0;
     for (const zeb::treeview::Row& row : view->rows) {
         const char* text = zeb::treeview::text_of(row.node);
-        if (*text != '\0')
-            widest = std::max(widest, zebk_dwin_get_text_width(
-                                          win, text, zeb::treeview::row_text_count(text)));
+        if (*text != '\0') {
+            const long count = zeb::treeview::row_text_count(text);
+            widest = std::max(widest, font != nullptr ? zebk_font_get_text_width(font, text, count)
+                                                      : zebk_dwin_get_text_width(win, text, count));
+        }
         deepest = std::max(deepest, row.depth);
     }
 
@@ -379,8 +387,8 @@ ZEB_API BOOLEAN zebv_treeview_draw_view(WINDOW win)
     RECT client{};
     zebk_vobj_get_client_rect(win, &client);
     if (view->pixmap == nullptr) {
-        for (auto [bar, shown] : {std::pair{view->hbar, &view->hbar_shown},
-                                  std::pair{view->vbar, &view->vbar_shown}}) {
+        for (auto [bar, shown] :
+             {std::pair{view->hbar, &view->hbar_shown}, std::pair{view->vbar, &view->vbar_shown}}) {
             if (*shown && bar != nullptr) {
                 *shown = false;
                 zebk_vobj_set_visible(bar, FALSE);
@@ -404,7 +412,7 @@ ZEB_API BOOLEAN zebv_treeview_draw_view(WINDOW win)
             bar.bottom = client.bottom;
             bar.top = static_cast<short>(client.bottom - h);
             bar.right = static_cast<short>(content_bottom > client.bottom ? client.right - w
-                                                                           : client.right);
+                                                                          : client.right);
             if ((bar.bottom != before.bottom || bar.right != before.right) &&
                 zebv_app_proc_update() == FALSE)
                 zebk_vobj_move(view->hbar, &bar);
@@ -425,7 +433,7 @@ ZEB_API BOOLEAN zebv_treeview_draw_view(WINDOW win)
             bar.right = client.right;
             bar.left = static_cast<short>(client.right - w);
             bar.bottom = static_cast<short>(content_right > client.right ? client.bottom - h
-                                                                          : client.bottom);
+                                                                         : client.bottom);
             if ((bar.right != before.right || bar.bottom != before.bottom) &&
                 zebv_app_proc_update() == FALSE)
                 zebk_vobj_move(view->vbar, &bar);
@@ -456,8 +464,8 @@ ZEB_API BOOLEAN zebv_treeview_draw_view(WINDOW win)
     }
     // Only what the content has, and only what the band holds of it.
     const zeb::treeview::Band& band = view->band;
-    const int rows_shown = std::min({height, view->content_height - top,
-                                     band.top + band.height - top});
+    const int rows_shown =
+        std::min({height, view->content_height - top, band.top + band.height - top});
     const int columns_shown = std::min({width, view->content_width - left, band.width - left});
     if (rows_shown > 0 && columns_shown > 0 && top >= band.top) {
         const RECT source{static_cast<short>(top - band.top), static_cast<short>(left),

@@ -1,8 +1,8 @@
 // A tree view's life: creation, destruction, its settings and its selection.
 #include "core/treeview/view.h"
 
-#include <initializer_list>
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 
 #include "core/window/alive.h"
@@ -183,9 +183,8 @@ using zeb::treeview::view_of;
 extern "C" {
 
 ZEB_API WINDOW zebv_treeview_create(WINDOW parent, const RECT* rect, const char* title, long value,
-                                    void* app_data, int id, IMAGE item_image,
-                                    IMAGE collapsed_image, IMAGE expanded_image, long attributes,
-                                    int line_height)
+                                    void* app_data, int id, IMAGE item_image, IMAGE collapsed_image,
+                                    IMAGE expanded_image, long attributes, int line_height)
 {
     win_def defs[2]{};
     defs[0].type = (attributes & TREEVIEW_ATTR_NO_BORDER) != 0 ? W_NO_BORDER : W_PLAIN;

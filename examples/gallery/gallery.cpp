@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "drawing.h"
 #include "images.h"
+#include "tree.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
 #include "zeb/event.h"
@@ -37,6 +38,7 @@ constexpr Section kSections[] = {
     {"Drawing", drawing_section},
     {"Images", images_section},
     {"Controls", controls_section},
+    {"Tree", tree_section},
 };
 
 // The gallery window's child windows are the sections' panels, oldest first; its one control

@@ -18,10 +18,10 @@ ZEB_BEGIN_DECLS
 #define TREEVIEW_ATTR_NO_BORDER 0x1L /* read at creation only */
 #define TREEVIEW_ATTR_SHOW_ROOT 0x2L /* else the root is hidden and kept expanded */
 #define TREEVIEW_ATTR_LINES 0x20L
-#define TREEVIEW_ATTR_LINES_2 0x40L /* the same as TREEVIEW_ATTR_LINES */
+#define TREEVIEW_ATTR_LINES_2 0x40L    /* the same as TREEVIEW_ATTR_LINES */
 #define TREEVIEW_ATTR_RECURSIVE 0x200L /* toggling expands or collapses the whole subtree */
 #define TREEVIEW_ATTR_SELECT_NONE 0x1000L
-#define TREEVIEW_ATTR_SELECT_SINGLE 0x2000L /* also enables Enter, Up and Down */
+#define TREEVIEW_ATTR_SELECT_SINGLE 0x2000L   /* also enables Enter, Up and Down */
 #define TREEVIEW_ATTR_SELECT_MULTIPLE 0x4000L /* Control with a click adds to the selection */
 
 typedef struct TREEVIEW_NODE_REC* TREEVIEW_NODE;
@@ -32,8 +32,8 @@ typedef BOOLEAN (*TREEVIEW_CALLBACK)(WINDOW view, TREEVIEW_NODE node);
 /* One node. The application reads these fields; it changes them only through the functions
    below, which keep the counts and links consistent. */
 typedef struct TREEVIEW_NODE_REC {
-    int type;      /* TREEVIEW_NODE_ */
-    BOOLEAN root;  /* 1 on the root that a tree view makes */
+    int type;              /* TREEVIEW_NODE_ */
+    BOOLEAN root;          /* 1 on the root that a tree view makes */
     IMAGE item_image;      /* owned; shown for a leaf */
     IMAGE collapsed_image; /* owned; shown for a collapsed container */
     IMAGE expanded_image;  /* owned; shown for an expanded container */
@@ -134,9 +134,8 @@ ZEB_API void zebv_treeview_dump_node(TREEVIEW_NODE node, int depth);
    root "Root Node" and the attributes; a line height below 1 follows the font. NULL when the
    window cannot be created. Destroyed with its window. */
 ZEB_API WINDOW zebv_treeview_create(WINDOW parent, const RECT* rect, const char* title, long value,
-                                    void* app_data, int id, IMAGE item_image,
-                                    IMAGE collapsed_image, IMAGE expanded_image, long attributes,
-                                    int line_height);
+                                    void* app_data, int id, IMAGE item_image, IMAGE collapsed_image,
+                                    IMAGE expanded_image, long attributes, int line_height);
 /* The view's event handler; 0. */
 ZEB_API long zebv_treeview_eh(WINDOW view, EVENT* event);
 /* Frees what the view owns, its tree included; its window does this on E_DESTROY. */

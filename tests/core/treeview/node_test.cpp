@@ -102,8 +102,8 @@ TEST(TreeViewNode, SettersTakeBackTheirOwnValue)
 {
     IMAGE image = zebv_image_create(IMAGE_FORMAT_DIRECT, 4, 3);
     ASSERT_NE(image, nullptr);
-    TREEVIEW_NODE node = zebv_treeview_create_node(TREEVIEW_NODE_LEAF, image, image, image,
-                                                   "kept", nullptr, nullptr);
+    TREEVIEW_NODE node = zebv_treeview_create_node(TREEVIEW_NODE_LEAF, image, image, image, "kept",
+                                                   nullptr, nullptr);
     zebv_image_destroy(image);
     EXPECT_STREQ(zebv_treeview_set_node_string(node, node->text), "kept");
     using Setter = IMAGE (*)(TREEVIEW_NODE, IMAGE);
@@ -142,8 +142,7 @@ TEST(TreeViewNode, TextIsAlwaysTerminatedWithinTheSize)
     for (const Case& c : cases) {
         char buffer[128];
         std::memset(buffer, 'X', sizeof buffer);
-        EXPECT_STREQ(zebv_treeview_get_node_string(c.node, buffer, c.size), c.expected)
-            << c.size;
+        EXPECT_STREQ(zebv_treeview_get_node_string(c.node, buffer, c.size), c.expected) << c.size;
         EXPECT_EQ(buffer[c.size], 'X') << "written past the size " << c.size;
     }
     char untouched = 'X';

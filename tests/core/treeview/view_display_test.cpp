@@ -82,16 +82,15 @@ protected:
         TREEVIEW_NODE root = zebv_treeview_get_root_node(view);
         for (int f = 0; f < kFolders; ++f) {
             const std::string name = "Folder " + std::to_string(f);
-            TREEVIEW_NODE folder =
-                zebv_treeview_create_node(TREEVIEW_NODE_CONTAINER, nullptr, nullptr, nullptr,
-                                          name.c_str(), f == kFolders - 2 ? veto : nullptr,
-                                          nullptr);
+            TREEVIEW_NODE folder = zebv_treeview_create_node(
+                TREEVIEW_NODE_CONTAINER, nullptr, nullptr, nullptr, name.c_str(),
+                f == kFolders - 2 ? veto : nullptr, nullptr);
             zebv_treeview_add_child_node(root, folder);
             for (int i = 0; i < kLeaves; ++i) {
                 const std::string leaf = "Leaf " + std::to_string(f) + "." + std::to_string(i);
                 zebv_treeview_add_child_node(
-                    folder, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr, nullptr,
-                                                      nullptr, leaf.c_str(), nullptr, nullptr));
+                    folder, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr, nullptr, nullptr,
+                                                      leaf.c_str(), nullptr, nullptr));
             }
             zebv_treeview_expand_node(folder, FALSE);
         }
@@ -172,8 +171,9 @@ TEST_F(ShownTree, FiveThousandNodesAtTheEndAnswerClicksDoubleClicksVetoesAndKeys
     ASSERT_TRUE(pump_until([&] {
         text_pixels = 0;
         for (int x = 20; x < 80; ++x)
-            text_pixels += zeb::test::pixel_at(observer(), x_window_of(view), x,
-                                               row_y(view, last)) == 0 ? 1 : 0;
+            text_pixels +=
+                zeb::test::pixel_at(observer(), x_window_of(view), x, row_y(view, last)) == 0 ? 1
+                                                                                              : 0;
         return text_pixels > 20;
     }));
     EXPECT_EQ(zeb::test::pixel_at(observer(), x_window_of(view), 200, row_y(view, last)),
@@ -182,8 +182,9 @@ TEST_F(ShownTree, FiveThousandNodesAtTheEndAnswerClicksDoubleClicksVetoesAndKeys
               0xffffffUL);
     unsigned long plain_black = 0;
     for (int x = 20; x < 80; ++x)
-        plain_black += zeb::test::pixel_at(observer(), x_window_of(view), x,
-                                           row_y(view, last - 1)) == 0 ? 1 : 0;
+        plain_black +=
+            zeb::test::pixel_at(observer(), x_window_of(view), x, row_y(view, last - 1)) == 0 ? 1
+                                                                                              : 0;
     EXPECT_LT(plain_black, text_pixels / 2) << "an unselected row is not inverted";
 
     // A double click on the last folder collapses it; the one before it refuses.
@@ -257,9 +258,9 @@ TEST_F(ShownTree, BelowAShortTreeTheBackgroundStaysClean)
     WINDOW view = zebv_treeview_create(doc_, &kViewRect, "tree", 0, nullptr, 7, nullptr, nullptr,
                                        nullptr, TREEVIEW_ATTR_SELECT_SINGLE, kLine);
     TREEVIEW_NODE root = zebv_treeview_get_root_node(view);
-    zebv_treeview_add_child_node(root, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr,
-                                                                 nullptr, nullptr, "only",
-                                                                 nullptr, nullptr));
+    zebv_treeview_add_child_node(
+        root, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr, nullptr, nullptr, "only",
+                                        nullptr, nullptr));
     zebv_treeview_update(view);
     ASSERT_TRUE(pump_until([&] { return shown(view); }));
     pump_until([] { return false; }, std::chrono::milliseconds(300));
