@@ -24,8 +24,8 @@ namespace {
 
 constexpr long kMaxRowTextBytes = 255;
 constexpr int kLargestSide = 32767;  // of a pixmap
-constexpr int kSmallestBand = 2048;  // rows of a short tree all fit in one band
-constexpr int kBandViews = 3;        // a band is this many views high
+constexpr int kSmallestBand = 1024;  // rows of a short tree all fit in one band
+constexpr int kBandViews = 2;        // a band is this many views high
 constexpr int kGap = 5;
 constexpr int kNoImageWidth = 10;
 
