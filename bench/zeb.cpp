@@ -22,6 +22,7 @@
 #include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/slist.h"
+#include "zeb/treeview.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -227,6 +228,63 @@ void list_append_batch(WINDOW doc)
         fail("the list lost items");
 }
 
+// A tree view over the whole client area, shown before the timing starts, and its 100 open
+// folders of 99 leaves each.
+WINDOW tree_view(WINDOW doc)
+{
+    const RECT whole{0, 0, kWindowHeight, kWindowWidth};
+    WINDOW view =
+        zebv_treeview_create(doc, &whole, "", 0, nullptr, 1, nullptr, nullptr, nullptr, 0, 0);
+    if (view == nullptr)
+        fail("cannot create the tree view");
+    settle();
+    return view;
+}
+
+void fill_tree(WINDOW view)
+{
+    TREEVIEW_NODE root = zebv_treeview_get_root_node(view);
+    for (int f = 0; f < kTreeFolders; ++f) {
+        TREEVIEW_NODE folder =
+            zebv_treeview_create_node(TREEVIEW_NODE_CONTAINER, nullptr, nullptr, nullptr,
+                                      item_label(f).c_str(), nullptr, nullptr);
+        zebv_treeview_add_child_node(root, folder);
+        for (int i = 0; i < kTreeLeaves; ++i)
+            zebv_treeview_add_child_node(
+                folder, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr, nullptr, nullptr,
+                                                  item_label(i).c_str(), nullptr, nullptr));
+        zebv_treeview_expand_node(folder, FALSE);
+    }
+}
+
+void tree_build_show(WINDOW doc)
+{
+    WINDOW view = tree_view(doc);
+    timed([&] {
+        fill_tree(view);
+        zebv_treeview_update(view);
+        settle();
+    });
+}
+
+void tree_scroll(WINDOW doc)
+{
+    WINDOW view = tree_view(doc);
+    fill_tree(view);
+    zebv_treeview_update(view);
+    settle();
+    WINDOW bar = zebk_win_get_ctl(view, 2);
+    timed([&] {
+        for (int page = 1; page <= kTreePages; ++page) {
+            zebk_sbar_set_pos(bar, SBAR_CONTROL, page * kWindowHeight);
+            zebv_treeview_draw_view(view);
+            settle();
+        }
+    });
+    if (zebk_sbar_get_pos(bar, SBAR_CONTROL) != kTreePages * kWindowHeight)
+        fail("the tree did not scroll");
+}
+
 // A new workload is a row here and, when it draws, one function above the table.
 constexpr Workload kWorkloads[] = {
     {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
@@ -237,6 +295,8 @@ constexpr Workload kWorkloads[] = {
     {"image-rgb", "xlib", "draw", kCanvasWidth, kCanvasHeight, image_rgb},
     {"list-append", "motif", "list", kWindowWidth, kWindowHeight, list_append, false},
     {"list-append-batch", "motif", "list", kWindowWidth, kWindowHeight, list_append_batch, false},
+    {"tree-build-show", "fltk", "tree", kWindowWidth, kWindowHeight, tree_build_show, false},
+    {"tree-scroll", "fltk", "tree", kWindowWidth, kWindowHeight, tree_scroll, false},
 };
 
 long doc_handler(WINDOW doc, EVENT* event)

@@ -20,6 +20,7 @@ enum class Kind : unsigned char {
     qel,
     image,
     picture,
+    treeview_node,
 };
 
 // Records a new record; false when memory is exhausted (the caller reports it).

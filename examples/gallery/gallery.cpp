@@ -9,6 +9,7 @@
 #include "drawing.h"
 #include "html.h"
 #include "images.h"
+#include "tree.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
 #include "zeb/event.h"
@@ -39,6 +40,7 @@ constexpr Section kSections[] = {
     {"Drawing", drawing_section},
     {"Images", images_section},
     {"Controls", controls_section},
+    {"Tree", tree_section},
     {"HTML", html_section},
 };
 
