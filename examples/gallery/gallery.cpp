@@ -37,11 +37,8 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"Drawing", drawing_section},
-    {"Images", images_section},
-    {"Controls", controls_section},
-    {"Tree", tree_section},
-    {"HTML", html_section},
+    {"Drawing", drawing_section}, {"Images", images_section}, {"Controls", controls_section},
+    {"Tree", tree_section},       {"HTML", html_section},
 };
 
 // The gallery window's child windows are the sections' panels, oldest first; its one control
