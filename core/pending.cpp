@@ -22,7 +22,6 @@
 #include "native/html/html.h"
 #include "native/image/draw.h"
 #include "native/menu/menubar.h"
-#include "native/notebook/notebook.h"
 #include "native/palette/color_pixel.h"
 #include "native/palette/screen_colors.h"
 #include "native/pixmap/picture.h"
@@ -71,7 +70,6 @@
 #include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/menu.h"
-#include "zeb/notebk.h"
 #include "zeb/palette.h"
 #include "zeb/registry.h"
 #include "zeb/res.h"
@@ -94,8 +92,6 @@ ZEB_API BOOLEAN zebk_scr_launch_browser(const char*)
 {
     return FALSE;
 }
-
-ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
 
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
@@ -303,11 +299,6 @@ WidgetRef zebxi_html_create_widget(WidgetRef, const RECT&, bool)
 }
 
 void zebxi_html_attach(WINDOW) {}
-
-WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
-{
-    return nullptr;
-}
 
 void zebvi_pr_get_print_attrs(PRINT_REC*, long* height, long* width, long* dpi, long* dpi_again)
 {
