@@ -89,17 +89,15 @@ ZEB_API WINDOW zebv_notebk_create_face_def(WINDOW notebook, short tab, short pag
     return adopt(notebook, head, p, zebk_win_create_def(def, notebook, event_mask, handler, data));
 }
 
-ZEB_API WINDOW zebv_notebk_create_face_res(WINDOW notebook, short tab, short page,
-                                           long resource_id, long event_mask,
-                                           EVENT_HANDLER handler, void* data)
+ZEB_API WINDOW zebv_notebk_create_face_res(WINDOW notebook, short tab, short page, long resource_id,
+                                           long event_mask, EVENT_HANDLER handler, void* data)
 {
     const Page* p = zeb::notebook::page_of(notebook, tab, page);
     if (p == nullptr)
         return nullptr;
     NOTEBK_HEAD head = zebk_notebk_get_notebk_head(notebook);
-    return adopt(
-        notebook, head, p,
-        zeb::create_resource_window(resource_id, notebook, event_mask, handler, data));
+    return adopt(notebook, head, p,
+                 zeb::create_resource_window(resource_id, notebook, event_mask, handler, data));
 }
 
 ZEB_API WINDOW zebv_notebk_get_face(WINDOW notebook, short tab, short page)
@@ -114,8 +112,7 @@ ZEB_API void zebv_notebk_set_face(WINDOW notebook, short tab, short page, WINDOW
         p->face = face;
 }
 
-ZEB_API void zebv_notebk_get_page_from_face(WINDOW face, WINDOW* notebook, short* tab,
-                                            short* page)
+ZEB_API void zebv_notebk_get_page_from_face(WINDOW face, WINDOW* notebook, short* tab, short* page)
 {
     if (notebook != nullptr)
         *notebook = nullptr;

@@ -97,7 +97,8 @@ IMAGE scaled_copy(zeb_notebk_head& head, IMAGE image)
         head.image_width = width;
         head.image_height = height;
     }
-    IMAGE copy = zebv_image_create(zebv_image_get_format(image), head.image_width, head.image_height);
+    IMAGE copy =
+        zebv_image_create(zebv_image_get_format(image), head.image_width, head.image_height);
     if (copy == nullptr)
         return nullptr;
     const RECT to{0, 0, head.image_height, head.image_width};

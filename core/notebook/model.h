@@ -7,7 +7,7 @@
 
 struct zeb_notebk_head {
     dlist* tabs;
-    short front_tab;  // -1 when the notebook has no tabs
+    short front_tab;    // -1 when the notebook has no tabs
     short image_width;  // the common size of tab images, 0 x 0 until the first is set
     short image_height;
 };

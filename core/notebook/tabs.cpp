@@ -252,8 +252,7 @@ ZEB_API void* zebv_notebk_get_internal_page_data(WINDOW notebook, short tab, sho
     return p != nullptr ? p->native : nullptr;
 }
 
-ZEB_API void zebv_notebk_set_internal_page_data(WINDOW notebook, short tab, short page,
-                                                void* data)
+ZEB_API void zebv_notebk_set_internal_page_data(WINDOW notebook, short tab, short page, void* data)
 {
     if (Page* p = zeb::notebook::page_of(notebook, tab, page); p != nullptr)
         p->native = data;

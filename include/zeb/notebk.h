@@ -58,16 +58,14 @@ ZEB_API WINDOW zebv_notebk_create_face(WINDOW notebook, short tab, short page, l
 ZEB_API WINDOW zebv_notebk_create_face_def(WINDOW notebook, short tab, short page, win_def* def,
                                            long event_mask, EVENT_HANDLER handler, void* data);
 /* The same from a window resource, which keeps its own definition. */
-ZEB_API WINDOW zebv_notebk_create_face_res(WINDOW notebook, short tab, short page,
-                                           long resource_id, long event_mask,
-                                           EVENT_HANDLER handler, void* data);
+ZEB_API WINDOW zebv_notebk_create_face_res(WINDOW notebook, short tab, short page, long resource_id,
+                                           long event_mask, EVENT_HANDLER handler, void* data);
 /* The page's face window, or NULL. */
 ZEB_API WINDOW zebv_notebk_get_face(WINDOW notebook, short tab, short page);
 /* Makes the window the page's face; the notebook does not take it over otherwise. */
 ZEB_API void zebv_notebk_set_face(WINDOW notebook, short tab, short page, WINDOW face);
 /* Finds the page that the face shows: the notebook, tab and page, or NULL, -1 and -1. */
-ZEB_API void zebv_notebk_get_page_from_face(WINDOW face, WINDOW* notebook, short* tab,
-                                            short* page);
+ZEB_API void zebv_notebk_get_page_from_face(WINDOW face, WINDOW* notebook, short* tab, short* page);
 /* Forgets a face window that is being destroyed: the page that showed it has no face. */
 ZEB_API void zebv_notebk_face_is_destroyed(WINDOW face);
 
@@ -78,8 +76,7 @@ ZEB_API void* zebv_notebk_get_page_data(WINDOW notebook, short tab, short page);
 ZEB_API void zebv_notebk_set_page_data(WINDOW notebook, short tab, short page, void* data);
 /* The native layer's own data of a page and of a tab. */
 ZEB_API void* zebv_notebk_get_internal_page_data(WINDOW notebook, short tab, short page);
-ZEB_API void zebv_notebk_set_internal_page_data(WINDOW notebook, short tab, short page,
-                                                void* data);
+ZEB_API void zebv_notebk_set_internal_page_data(WINDOW notebook, short tab, short page, void* data);
 ZEB_API void* zebv_notebk_get_internal_tab_data(WINDOW notebook, short tab);
 ZEB_API void zebv_notebk_set_internal_tab_data(WINDOW notebook, short tab, void* data);
 
@@ -104,8 +101,7 @@ ZEB_API void zebv_notebk_get_next_page(WINDOW notebook, short tab, short page, s
 ZEB_API void zebv_notebk_get_prev_page(WINDOW notebook, short tab, short page, short* prev_tab,
                                        short* prev_page);
 /* Calls the function for every page in order; FALSE when a call returned FALSE, else TRUE. */
-ZEB_API BOOLEAN zebv_notebk_enum_pages(WINDOW notebook, NOTEBK_ENUM_FUNCTION function,
-                                       void* data);
+ZEB_API BOOLEAN zebv_notebk_enum_pages(WINDOW notebook, NOTEBK_ENUM_FUNCTION function, void* data);
 
 /* Titles and images */
 
@@ -115,8 +111,7 @@ ZEB_API char* zebv_notebk_get_page_title(WINDOW notebook, short tab, short page,
                                          long size);
 ZEB_API char* zebv_notebk_get_tab_title(WINDOW notebook, short tab, char* buffer, long size);
 /* Keeps a copy of the title, NULL for none; the stored title itself may be passed. */
-ZEB_API void zebv_notebk_set_page_title(WINDOW notebook, short tab, short page,
-                                        const char* title);
+ZEB_API void zebv_notebk_set_page_title(WINDOW notebook, short tab, short page, const char* title);
 ZEB_API void zebv_notebk_set_tab_title(WINDOW notebook, short tab, const char* title);
 /* The tab's copy of its image, owned by the notebook; NULL when it has none. */
 ZEB_API IMAGE zebv_notebk_get_tab_image(WINDOW notebook, short tab);
@@ -135,8 +130,7 @@ ZEB_API void zebk_notebk_rem_tab(WINDOW notebook, short tab);
 ZEB_API void zebk_notebk_add_page(WINDOW notebook, short tab, short page, const char* title);
 ZEB_API void zebk_notebk_rem_page(WINDOW notebook, short tab, short page);
 ZEB_API void zebk_notebk_set_tab_title(WINDOW notebook, short tab, const char* title);
-ZEB_API void zebk_notebk_set_page_title(WINDOW notebook, short tab, short page,
-                                        const char* title);
+ZEB_API void zebk_notebk_set_page_title(WINDOW notebook, short tab, short page, const char* title);
 ZEB_API void zebk_notebk_set_tab_image(WINDOW notebook, short tab, IMAGE image);
 /* Shows the page in front, tells the parent by an E_CONTROL and gives the face the focus. */
 ZEB_API void zebk_notebk_set_front_page(WINDOW notebook, short tab, short page);

@@ -90,12 +90,13 @@ WINDOW zebxi_notebook_create_def(win_def* def, WINDOW parent, void* app_data)
     if (def->u.ctl.font == nullptr) {
         def->u.ctl.font = zebv_font_create();
         if (def->u.ctl.font != nullptr)
-            zebv_font_map_using_default(def->u.ctl.font);
+            zebv_font_map(def->u.ctl.font, win);
     }
     if (def->u.ctl.font != nullptr) {
         w.control_font = zebv_font_create();
         if (w.control_font != nullptr) {
             zebv_font_copy(w.control_font, def->u.ctl.font, FONT_COPY_ALL);
+            zebv_font_map(w.control_font, win);
             zebk_dwin_set_font(win, w.control_font);
         }
     }
@@ -146,8 +147,8 @@ void bring_to_front(WINDOW win, short tab, short page)
         const RECT wanted = notebook_layout::face_rect(l);
         RECT outer{};
         zebk_vobj_get_outer_rect(face, &outer);
-        if (outer.top != wanted.top || outer.left != wanted.left ||
-            outer.bottom != wanted.bottom || outer.right != wanted.right)
+        if (outer.top != wanted.top || outer.left != wanted.left || outer.bottom != wanted.bottom ||
+            outer.right != wanted.right)
             zebk_vobj_move(face, &wanted);
         zebk_vobj_set_visible(face, TRUE);
         if (!focus_mark().shown && is_live_window(face))

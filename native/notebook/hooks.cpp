@@ -60,7 +60,8 @@ ZEB_API void zebk_notebk_rem_tab(WINDOW notebook, short tab)
         --st->front_tab;
     }
     const long left = st->head != nullptr ? st->head->tabs->count : 0;
-    st->first_visible = static_cast<short>(std::clamp<long>(st->first_visible, 0, std::max(0L, left - 1)));
+    st->first_visible =
+        static_cast<short>(std::clamp<long>(st->first_visible, 0, std::max(0L, left - 1)));
     zebk_dwin_invalidate_rect(notebook, nullptr);
 }
 

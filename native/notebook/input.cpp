@@ -39,7 +39,8 @@ void invalidate_item(WINDOW win, const Layout& l, short item)
         r = notebook_layout::tab_rect(l, item);
     } else if (is_arrow(item)) {
         const int x = l.width - (item == kHitLeftArrow ? 2 : 1) * notebook_layout::kArrowSize;
-        const int y = l.bottom ? l.strip_top : l.strip_top + l.strip_height - notebook_layout::kArrowSize;
+        const int y =
+            l.bottom ? l.strip_top : l.strip_top + l.strip_height - notebook_layout::kArrowSize;
         r = RECT{static_cast<short>(y), static_cast<short>(x),
                  static_cast<short>(y + notebook_layout::kArrowSize),
                  static_cast<short>(x + notebook_layout::kArrowSize)};
@@ -120,8 +121,10 @@ void press(WINDOW win, NotebookState& st, POINT where)
     invalidate_item(win, l, hit);
     if (is_arrow(hit))
         start_timer(win, st, kFirstDelay);
-    // Show the pressed look at once; the application may run meanwhile.
-    zebk_app_process_pending_events();
+    // Show the pressed look at once. Only the notebook's own exposure is handled here: a
+    // release handled inside this press could destroy the notebook while Xt still holds the
+    // press for its widget.
+    zebk_dwin_update(win);
 }
 
 void motion(WINDOW win, NotebookState& st, POINT where)
@@ -200,9 +203,9 @@ void repeat(WINDOW win, NotebookState& st)
         return;
     const bool moved = scroll(st, st.pressed_item == kHitRightArrow ? 1 : -1);
     invalidate_strip(win, l);
-    const bool at_end = !moved || (st.pressed_item == kHitRightArrow
-                                       ? st.first_visible >= tab_count(st) - 1
-                                       : st.first_visible == 0);
+    const bool at_end =
+        !moved || (st.pressed_item == kHitRightArrow ? st.first_visible >= tab_count(st) - 1
+                                                     : st.first_visible == 0);
     if (at_end)
         end_press(st);
 }

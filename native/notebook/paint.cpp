@@ -110,8 +110,8 @@ public:
             return;
         brush(color);
         pen_off();
-        const RECT r{static_cast<short>(top), static_cast<short>(left),
-                     static_cast<short>(bottom), static_cast<short>(right)};
+        const RECT r{static_cast<short>(top), static_cast<short>(left), static_cast<short>(bottom),
+                     static_cast<short>(right)};
         zebk_dwin_draw_rect(win_, &r);
     }
 
@@ -221,15 +221,14 @@ int tab_outline(const Layout& l, int x, int width, int top, int base, bool torn,
     return n;
 }
 
-void paint_tab(WINDOW win, Painter& p, const Layout& l, const NotebookState& st,
-               const Palette& c, const TabBox& box)
+void paint_tab(WINDOW win, Painter& p, const Layout& l, const NotebookState& st, const Palette& c,
+               const TabBox& box)
 {
     const notebook::Tab* tab = notebook::nth_tab(st.head, box.index);
     const bool front = box.index == st.front_tab;
-    const bool pressed_here =
-        (st.press & kPressed) != 0 && (st.press & kLeftItem) == 0 &&
-        (st.pressed_item == box.index ||
-         (st.pressed_item == kHitPartTab && &box == &l.tabs.back()));
+    const bool pressed_here = (st.press & kPressed) != 0 && (st.press & kLeftItem) == 0 &&
+                              (st.pressed_item == box.index ||
+                               (st.pressed_item == kHitPartTab && &box == &l.tabs.back()));
     const int top = front ? l.strip_top - 3 : l.strip_top;
     const int base = front ? l.strip_top + l.strip_height + 2 : l.strip_top + l.strip_height - 1;
     COLOR fill = c.back_tab;
@@ -256,7 +255,8 @@ void paint_tab(WINDOW win, Painter& p, const Layout& l, const NotebookState& st,
         const RECT to{static_cast<short>(image_y), static_cast<short>(box.x + 10),
                       static_cast<short>(image_y + l.image_height),
                       static_cast<short>(box.x + 10 + l.image_width)};
-        const RECT from{0, 0, static_cast<short>(l.image_height), static_cast<short>(l.image_width)};
+        const RECT from{0, 0, static_cast<short>(l.image_height),
+                        static_cast<short>(l.image_width)};
         zebk_dwin_draw_image(win, tab->image, &to, &from);
         text_x = box.x + l.image_width + 20;
     }
@@ -269,8 +269,7 @@ void paint_tab(WINDOW win, Painter& p, const Layout& l, const NotebookState& st,
     }
 }
 
-void paint_arrow(Painter& p, const Layout& l, const NotebookState& st, const Palette& c,
-                 bool left)
+void paint_arrow(Painter& p, const Layout& l, const NotebookState& st, const Palette& c, bool left)
 {
     const int x = l.width - (left ? 2 : 1) * kArrowSize;
     const int y = l.bottom ? l.strip_top : l.strip_top + l.strip_height - kArrowSize;
@@ -323,8 +322,8 @@ void paint_notebook(WINDOW win)
         std::array<POINT, 12> points{};
         const TabBox piece{static_cast<short>(st->first_visible - 1), 0,
                            notebook_layout::kTornPiece, true};
-        const int n = tab_outline(l, 0, piece.width, l.strip_top,
-                                  l.strip_top + l.strip_height - 1, true, points);
+        const int n = tab_outline(l, 0, piece.width, l.strip_top, l.strip_top + l.strip_height - 1,
+                                  true, points);
         const bool pressed = (st->press & kPressed) != 0 && (st->press & kLeftItem) == 0 &&
                              st->pressed_item == kHitTornPiece;
         p.polygon(points.data(), n, pressed ? c.pressed_tab : c.back_tab, c.outline);
@@ -332,8 +331,8 @@ void paint_notebook(WINDOW win)
     // Back tabs first, so that the front tab overlaps its neighbours.
     const TabBox* front = nullptr;
     for (const TabBox& box : l.tabs) {
-        notebook::nth_tab(st->head, box.index)->native = reinterpret_cast<void*>(
-            static_cast<long>(box.width));
+        notebook::nth_tab(st->head, box.index)->native =
+            reinterpret_cast<void*>(static_cast<long>(box.width));
         if (box.index == st->front_tab)
             front = &box;
         else
@@ -354,9 +353,9 @@ void paint_notebook(WINDOW win)
     }
     st->strip_top = static_cast<short>(l.strip_top);
     st->strip_height = static_cast<short>(l.strip_height);
-    st->press = static_cast<unsigned short>(
-        (st->press & ~kArrowBits) | (l.left_active ? kLeftArrowActive : 0) |
-        (l.right_active ? kRightArrowActive : 0));
+    st->press = static_cast<unsigned short>((st->press & ~kArrowBits) |
+                                            (l.left_active ? kLeftArrowActive : 0) |
+                                            (l.right_active ? kRightArrowActive : 0));
 }
 
 void draw_focus_mark(WINDOW win, const notebook_layout::Layout& l,
@@ -368,8 +367,8 @@ void draw_focus_mark(WINDOW win, const notebook_layout::Layout& l,
     mark.left = static_cast<short>(front.x + 5);
     mark.right = static_cast<short>(front.x + front.width - 5);
     const int top = l.bottom ? l.strip_top + 2 : 2;
-    const RECT r{static_cast<short>(top), mark.left,
-                 static_cast<short>(top + l.strip_height - 1), mark.right};
+    const RECT r{static_cast<short>(top), mark.left, static_cast<short>(top + l.strip_height - 1),
+                 mark.right};
     Painter{win}.frame(r, shown ? c.title : c.face, PATTERN_RUBBER);
 }
 
