@@ -87,8 +87,6 @@ namespace {
 
 extern "C" {
 
-ZEB_API void zebv_notebk_face_is_destroyed(WINDOW) {}
-
 ZEB_API TXEDIT zebv_tx_get_tx(WINDOW, long)
 {
     return nullptr;
@@ -116,11 +114,6 @@ namespace zeb {
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
 {
     return 0;
-}
-
-WINDOW zebxi_notebook_create_def(const win_def*, WINDOW, void*)
-{
-    return nullptr;
 }
 
 long zebvi_ctools_dlg_event_handler(WINDOW, EVENT*)

@@ -105,7 +105,7 @@ struct WindowRecord {
     void* side_block;  // holds the window's PALETTE
     short cursor;
     int type;         // W_ or WC_
-    void* type_area;  // tree view state
+    void* type_area;  // tree view or notebook state
     WidgetRef outer_widget;
     WidgetRef main_widget;
     WidgetRef client_widget;

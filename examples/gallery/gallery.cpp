@@ -1,6 +1,6 @@
 // The gallery: one window that shows what the toolkit can do, a section per subject. Each
-// section builds its panel when the window is created; the chooser at the left shows one
-// panel at a time.
+// section builds its panel when the window is created, on a page of the notebook that fills
+// the window; the section's tab brings its panel to the front.
 #include <cstdlib>
 #include <iterator>
 
@@ -13,7 +13,7 @@
 #include "zeb/app.h"
 #include "zeb/ctl.h"
 #include "zeb/event.h"
-#include "zeb/slist.h"
+#include "zeb/notebk.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -24,7 +24,7 @@ constexpr short kQuit = 101;
 constexpr short kNewWindow = 201;
 constexpr short kPrintDrawing = 202;
 
-constexpr int kChooser = 1;
+constexpr int kNotebook = 1;
 
 constexpr long kGalleryEvents = EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_COMMAND) |
                                 EVENT_MASK_BIT(E_SIZE) | EVENT_MASK_BIT(E_CONTROL);
@@ -41,39 +41,30 @@ constexpr Section kSections[] = {
     {"Tree", tree_section},       {"HTML", html_section},
 };
 
-// The gallery window's child windows are the sections' panels, oldest first; its one control
-// is the chooser. A chooser left without a selection leaves the panels as they are.
-void show_section(WINDOW gallery, int chosen)
-{
-    if (chosen < 0)
-        return;
-    const WINDOW chooser = zebk_win_get_ctl(gallery, kChooser);
-    SLIST children = zebk_win_list_wins(gallery, 0, FALSE);
-    if (children == nullptr)
-        return;
-    int index = 0;
-    for (SLIST_ELT* e = zebv_slist_get_first(children); e != nullptr;
-         e = zebv_slist_get_next(children, e)) {
-        long child = 0;
-        zebv_slist_get(children, e, &child);
-        const auto panel = reinterpret_cast<WINDOW>(child);
-        if (panel != chooser)
-            zebk_vobj_set_visible(panel, index++ == chosen ? TRUE : FALSE);
-    }
-    zebv_slist_destroy(children);
-}
-
+// Each section gets a tab and a page whose face holds its panel, moved to the face's corner.
 void build_sections(WINDOW gallery)
 {
-    const RECT where{20, 20, 540, 300};
-    const WINDOW chooser =
-        zebk_ctl_create(WC_LBOX, &where, "sections", gallery, 0, nullptr, kChooser);
+    const RECT where{4, 4, 616, 896};
+    const WINDOW notebook =
+        zebk_ctl_create(WC_NOTEBOOK, &where, "sections", gallery, 0, nullptr, kNotebook);
+    if (notebook == nullptr)
+        return;
+    short tab = 0;
     for (const Section& section : kSections) {
-        zebk_list_add(chooser, -1, section.name);
-        section.build(gallery);
+        zebv_notebk_add_tab(notebook, tab, section.name, nullptr);
+        zebv_notebk_add_page(notebook, tab, 0, section.name, nullptr);
+        const WINDOW face = zebv_notebk_create_face(notebook, tab, 0, 0, nullptr, nullptr);
+        const WINDOW panel = face != nullptr ? section.build(face) : nullptr;
+        if (panel != nullptr) {
+            RECT r{};
+            zebk_vobj_get_outer_rect(panel, &r);
+            const RECT moved{10, 10, static_cast<short>(10 + r.bottom - r.top),
+                             static_cast<short>(10 + r.right - r.left)};
+            zebk_vobj_move(panel, &moved);
+        }
+        ++tab;
     }
-    zebk_list_set_sel(chooser, 0, TRUE);
-    show_section(gallery, 0);
+    zebv_notebk_set_front_page(notebook, 0, 0);
 }
 
 long gallery_handler(WINDOW win, EVENT* event);
@@ -94,7 +85,7 @@ void command(short tag)
 
 WINDOW open_gallery_window(WINDOW parent, const char* title)
 {
-    const RECT where{40, 40, 600, 940};
+    const RECT where{40, 40, 660, 940};
     return zebk_win_create(W_DOC, &where, title, kMenuBar, parent,
                            WIN_FLAG_CLOSE | WIN_FLAG_RESIZE | WIN_FLAG_ICONIZABLE,
                            kGalleryEvents | EVENT_MASK_BIT(E_CREATE), gallery_handler, nullptr);
@@ -105,10 +96,6 @@ long gallery_handler(WINDOW win, EVENT* event)
     switch (event->type) {
         case E_CREATE:
             build_sections(win);
-            return 0;
-        case E_CONTROL:
-            if (event->v.ctl.id == kChooser)
-                show_section(win, zebk_list_get_sel_index(event->v.ctl.ctl.ctl_win));
             return 0;
         case E_COMMAND:
             command(event->v.cmd.tag);

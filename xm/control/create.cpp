@@ -18,6 +18,7 @@
 #include "xm/control/from_uid.h"
 #include "zeb/color.h"
 #include "zeb/ctl.h"
+#include "zeb/font.h"
 #include "zeb/memory.h"
 #include "zeb/str.h"
 #include "zeb/win.h"
@@ -226,7 +227,10 @@ ZEB_API WINDOW zebk_ctl_create(int type, const RECT* rect, const char* title, WI
     def.title = const_cast<char*>(title);
     def.u.ctl.id = static_cast<short>(id);
     def.u.ctl.flags = flags;
-    return zebk_ctl_create_def(&def, parent, app_data);
+    WINDOW ctl = zebk_ctl_create_def(&def, parent, app_data);
+    // A notebook stores the default font it made into the definition, which is ours here.
+    zebv_font_destroy(def.u.ctl.font);
+    return ctl;
 }
 
 ZEB_API WINDOW zebk_win_get_ctl(WINDOW win, int id)

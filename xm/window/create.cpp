@@ -70,7 +70,7 @@ bool accepts_parent(int type, WINDOW parent)
 bool makes_window(int type)
 {
     return type == W_DOC || type == W_PLAIN || type == W_DBL || type == W_NO_BORDER ||
-           type == W_MODAL_DOC;
+           type == W_MODAL_DOC || type == WC_NOTEBOOK;
 }
 
 bool is_text_edit(const WindowRecord& w)
