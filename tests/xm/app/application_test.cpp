@@ -306,6 +306,33 @@ bool shown_client_area(XServer& server, Window shell, zeb::test::Geometry& area)
     });
 }
 
+// Whether the server's keyboard focus lies in the window or below it. The application hears of
+// the click that focuses it before the window manager has handed it the server's focus, and a
+// key typed in between goes elsewhere.
+bool holds_input_focus(XServer& server, Window window)
+{
+    Display* display = server.display();
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    while (focus != None && focus != PointerRoot) {
+        if (focus == window)
+            return true;
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, focus, &root, &parent, &children, &count) == 0)
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root)
+            return false;
+        focus = parent;
+    }
+    return false;
+}
+
 void click_at(XServer& server, int x, int y, unsigned int button = Button1)
 {
     zeb::test::move_pointer(server.display(), 0, x, y);
@@ -325,6 +352,7 @@ TEST(Application, AKeyPassesTheHookTheApplicationWideObjectTheWindowsObjectAndIt
     ASSERT_TRUE(shown_client_area(server, client, area)) << app.errors();
     click_at(server, area.x + area.width / 2, area.y + area.height / 2);
     ASSERT_TRUE(app.expect("doc focus 1")) << app.errors();
+    ASSERT_TRUE(zeb::test::wait_for([&] { return holds_input_focus(server, client); }));
 
     zeb::test::type_key(server.display(), XK_a);
     ASSERT_TRUE(app.expect("doc char 97"));
