@@ -15,6 +15,7 @@ namespace {
 constexpr short kPanelWidth = 560;
 constexpr short kPanelHeight = 520;
 constexpr short kCell = 60;  // the width of one sample
+constexpr unsigned short kScreenDotsPerInch = 100;
 
 RECT rect(int left, int top, int right, int bottom)
 {
@@ -205,8 +206,12 @@ void print_drawing()
     PRINT_REC* job = zebk_print_create(nullptr);
     if (job == nullptr)
         return;
-    // A screen pixel becomes about a hundredth of an inch.
-    job->scale = 300;
+    // The panel is drawn in screen pixels, about a hundred to the inch, and its fonts are sized
+    // in points. A page of that many dots per inch keeps both as they are on the screen; scaling
+    // a 300-dot page up instead would enlarge the text along with the figures.
+    job->resolution = kScreenDotsPerInch;
+    job->margin = kScreenDotsPerInch / 2;
+    zebk_print_set_page_size(job, 8.5, 11, 0);
     if (WINDOW printer = zebk_print_create_win(job, "Gallery drawing")) {
         zebk_print_open_page(job);
         while (zebk_print_get_next_band() != nullptr)

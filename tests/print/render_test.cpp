@@ -34,6 +34,7 @@ struct PageSetup {
 // Where a window dot lands on the rendered page, in pixels.
 struct PageMap {
     const PRINT_REC& r;
+    int dpi = kDpi;
     double points(long dots) const { return static_cast<double>(dots) * 72.0 / r.resolution; }
     void at(int x, int y, int& column, int& row) const
     {
@@ -45,8 +46,8 @@ struct PageMap {
             across = points(r.page_height) - margin - s * y;
             down = margin + s * x;
         }
-        column = static_cast<int>(across * kDpi / 72.0);
-        row = static_cast<int>(down * kDpi / 72.0);
+        column = static_cast<int>(across * dpi / 72.0);
+        row = static_cast<int>(down * dpi / 72.0);
     }
     // The pixel box of a window box, grown by some pixels on every side.
     void box(const RECT& b, int grow, int& left, int& top, int& right, int& bottom) const
@@ -231,6 +232,54 @@ TEST(RenderedFonts, TimesStaysTimesOnTheNextPageAndAfterAClip)
     EXPECT_GT(times - courier, 5);
     EXPECT_NEAR(ink_width(pages[1], 30, 44), times, 1);
     EXPECT_NEAR(ink_width(pages[1], 78, 92), times, 1);
+}
+
+// Text and figures share the page's coordinates: a text spans, in the rendered pixels, the
+// width the driver measures for it in dots, whatever the resolution and scale of the record.
+TEST(RenderedFonts, TextSpansItsMeasuredWidthAtEveryResolutionAndScale)
+{
+    struct Case {
+        short resolution;
+        long scale;
+    };
+    for (const Case c : {Case{300, 100}, Case{300, 300}, Case{100, 100}, Case{100, 250}}) {
+        SCOPED_TRACE(std::to_string(c.resolution) + " dpi, scale " + std::to_string(c.scale));
+        Document d;
+        d.record()->resolution = c.resolution;
+        d.record()->margin = c.resolution / 4;
+        d.record()->scale = c.scale;
+        ASSERT_TRUE(zebk_print_set_page_size(d.record(), 8.5, 11, 0));
+        ASSERT_TRUE(d.open());
+        ASSERT_TRUE(zebk_print_open_page(d.record()));
+        FONT font = zebv_font_create();
+        zebv_font_set_family(font, "times");
+        zebv_font_set_size(font, 12);
+        zeb::zebvi_pr_set_font(d.window(), font);
+        zebv_font_destroy(font);
+        const long width = zeb::zebvi_pr_get_text_width(d.window(), "Hello World", -1);
+        const CPEN none{1, PATTERN_HOLLOW, PEN_STYLE_SOLID, 0};
+        zeb::zebvi_pr_set_cpen(d.window(), &none);
+        const CBRUSH black{PATTERN_SOLID, 0};
+        zeb::zebvi_pr_set_cbrush(d.window(), &black);
+        const RECT bar{40, 40, 60, static_cast<short>(40 + width)};
+        zeb::zebvi_pr_draw_rect(d.window(), &bar);
+        const int baseline = 120;
+        zeb::zebvi_pr_draw_text(d.window(), 40, baseline, "Hello World", -1);
+        ASSERT_TRUE(zebk_print_close_page(d.record()));
+        d.close();
+        const std::vector<Raster> pages = d.render(72);
+        ASSERT_EQ(pages.size(), 1U);
+
+        const PageMap map{*d.record(), 72};
+        int column = 0, bar_top = 0, bar_bottom = 0, text_top = 0, text_bottom = 0;
+        map.at(0, bar.top, column, bar_top);
+        map.at(0, bar.bottom - 1, column, bar_bottom);
+        map.at(0, baseline - 12 * c.resolution / 72 / 2, column, text_top);
+        map.at(0, baseline - 1, column, text_bottom);
+        const int bar_width = ink_width(pages[0], bar_top, bar_bottom);
+        ASSERT_GT(bar_width, 20);
+        EXPECT_NEAR(ink_width(pages[0], text_top, text_bottom), bar_width, 1 + bar_width / 40);
+    }
 }
 
 }  // namespace
