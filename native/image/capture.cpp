@@ -10,6 +10,7 @@
 #include "core/error/report.h"
 #include "core/image/transfer.h"
 #include "native/draw/live_window.h"
+#include "native/image/rect_pair.h"
 #include "native/image/ximage_format.h"
 #include "native/image/ximage_memory.h"
 #include "native/pixmap/error_trap.h"
@@ -52,17 +53,8 @@ void zebki_image_get_from_xpmap(IMAGE image, XResourceId pixmap, PALETTE palette
 
     RECT to = *destination;
     RECT from = *source;
-    if (from.bottom < from.top) {
-        std::swap(from.top, from.bottom);
-        std::swap(to.top, to.bottom);
-    }
-    if (from.right < from.left) {
-        std::swap(from.left, from.right);
-        std::swap(to.left, to.right);
-    }
-    const RECT visible{std::max<short>(from.top, 0), std::max<short>(from.left, 0),
-                       static_cast<short>(std::min<int>(from.bottom, height)),
-                       static_cast<short>(std::min<int>(from.right, width))};
+    turn_forwards(from, to);
+    const RECT visible = within(from, width, height);
     if (visible.right <= visible.left || visible.bottom <= visible.top)
         return;
     imformat into{};

@@ -16,6 +16,7 @@
 #include "native/draw/figure.h"
 #include "native/draw/gc.h"
 #include "native/draw/live_window.h"
+#include "native/image/rect_pair.h"
 #include "native/image/ximage_format.h"
 #include "native/palette/color_pixel.h"
 #include "native/pixmap/pixmap.h"
@@ -181,17 +182,8 @@ void zebki_image_draw(WINDOW win, IMAGE image, const RECT* destination, const RE
     // rectangles disagree.
     RECT to = *destination;
     RECT src = *source;
-    if (to.bottom < to.top) {
-        std::swap(to.top, to.bottom);
-        std::swap(src.top, src.bottom);
-    }
-    if (to.right < to.left) {
-        std::swap(to.left, to.right);
-        std::swap(src.left, src.right);
-    }
-    const RECT visible{std::max<short>(to.top, 0), std::max<short>(to.left, 0),
-                       static_cast<short>(std::min<int>(to.bottom, height)),
-                       static_cast<short>(std::min<int>(to.right, width))};
+    turn_forwards(to, src);
+    const RECT visible = within(to, width, height);
     if (visible.right <= visible.left || visible.bottom <= visible.top)
         return;
 
