@@ -331,8 +331,10 @@ TEST_F(TextView, KnownRepaintFaultsLookLikeAFullRepaint)
          [](EditScene& s) {
              tx::set_active_edit(&s.cb);
              s.cb.attributes &= static_cast<std::uint16_t>(~TXATTR_WRAP);
-             tx::zebvi_tv_show_caret(s.cb, false);
              TextPos pos = s.at(0, 5);
+             ASSERT_TRUE(tx::insert_str(s.cb, std::string(10, 'W'), pos));
+             s.cb.anchor = s.cb.caret = pos;
+             tx::zebvi_tv_show_caret(s.cb, false);
              ASSERT_TRUE(tx::insert_str(s.cb, std::string(80, 'W'), pos));
          }},
     };
@@ -347,32 +349,39 @@ TEST_F(TextView, KnownRepaintFaultsLookLikeAFullRepaint)
     }
 }
 
-// A line far wider than a window coordinate reaches, scrolled to its end, shows what the same
-// text drawn from its start shows.
-TEST_F(TextView, AVeryLongLineIsDrawnWhereItShows)
+// A line far wider than a window coordinate reaches shows what its start alone shows, whether
+// the view is at its start or scrolled far along it: nothing past 16 bits wraps into the view.
+TEST_F(TextView, AVeryLongLineIsDrawnOnlyWhereItShows)
 {
     std::string line;
-    for (int i = 0; line.size() < 12000; ++i)
+    for (int i = 0; line.size() < 16000; ++i)
         line += std::to_string(i) + " ";
-    const std::size_t kept = 11000;
-    Pixels far;
-    Pixels near;
-    long origin = 0;
-    {
-        EditScene scene(TXATTR_BORDER);
-        scene.add({line.substr(kept)});
-        near = scene.shown();
+    const struct {
+        const char* name;
+        std::size_t from;  // the character at the view's left
+    } cases[] = {{"at its start", 0}, {"scrolled far along", 12000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pixels whole;
+        Pixels part;
+        {
+            EditScene scene(TXATTR_BORDER);
+            scene.add({line.substr(c.from, 100)});
+            part = scene.shown();
+        }
+        {
+            EditScene scene(TXATTR_BORDER);
+            scene.add({line});
+            ASSERT_GT(tx::zebvi_tm_get_line_width(scene.cb, line.c_str(),
+                                                  static_cast<long>(line.size()), 0),
+                      70000);
+            scene.cb.h_origin =
+                tx::zebvi_tm_get_line_width(scene.cb, line.c_str(), static_cast<long>(c.from), 0);
+            scene.repaint();
+            whole = scene.shown();
+        }
+        EXPECT_EQ(differences(whole, part), "");
     }
-    {
-        EditScene scene(TXATTR_BORDER);
-        scene.add({line});
-        origin = tx::zebvi_tm_get_line_width(scene.cb, line.c_str(), static_cast<long>(kept), 0);
-        ASSERT_GT(origin, 40000);
-        scene.cb.h_origin = static_cast<std::int32_t>(origin);
-        scene.repaint();
-        far = scene.shown();
-    }
-    EXPECT_EQ(differences(far, near), "");
 }
 
 TEST_F(TextView, PointsMapToTheNearestPlaceInTheText)
