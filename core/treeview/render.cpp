@@ -10,6 +10,7 @@
 #include "core/memory/live.h"
 #include "core/treeview/view.h"
 #include "core/window/record.h"
+#include "native/font/xfont.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
 #include "zeb/dwin.h"
@@ -339,15 +340,17 @@ ZEB_API void zebv_treeview_build_view(WINDOW win)
         view->rows.clear();
     zeb::treeview::read_font(win, *view);
 
-    // Measured in the font itself: the rows are many, and the window's drawing font is it.
+    // Measured in the font itself, which is the window's drawing font, and made ready once
+    // for all the rows rather than once for each.
     FONT font = zeb::record(win)->control_font;
+    zeb::TextMeasure measure(font);
     int widest = 0;
     int deepest = 0;
     for (const zeb::treeview::Row& row : view->rows) {
         const char* text = zeb::treeview::text_of(row.node);
         if (*text != '\0') {
             const long count = zeb::treeview::row_text_count(text);
-            widest = std::max(widest, font != nullptr ? zebk_font_get_text_width(font, text, count)
+            widest = std::max(widest, font != nullptr ? measure.width(text, count)
                                                       : zebk_dwin_get_text_width(win, text, count));
         }
         deepest = std::max(deepest, row.depth);

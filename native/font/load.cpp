@@ -65,7 +65,39 @@ void* ready_x_font(FONT font)
     return x_font;
 }
 
+int x_text_width(void* x_font, const char* text, long count)
+{
+    long bytes = 0;
+    if (count < 0)
+        bytes = static_cast<long>(std::strlen(text));
+    else
+        bytes = zeb_mb_aware != FALSE ? zebv_str_get_n_char_size(text, count) : count;
+    bytes = std::clamp(bytes, 0L, static_cast<long>(std::numeric_limits<int>::max()));
+    if (zeb_mb_aware != FALSE)
+        return XmbTextEscapement(static_cast<XFontSet>(x_font), text, static_cast<int>(bytes));
+    return XTextWidth(static_cast<XFontStruct*>(x_font), text, static_cast<int>(bytes));
+}
+
+// The text's width in the font; x_font is set to the X font it was measured in, if any.
+int text_width(FONT font, const char* text, long count, void*& x_font)
+{
+    const zeb::FontRecord* f = zeb::live_font(font);
+    if (f == nullptr || text == nullptr)
+        return 0;
+    if (zeb::PrintWindow* printer = printer_of(*f))
+        return static_cast<int>(zeb::zebvi_pr_get_text_width(printer, text, count));
+    x_font = ready_x_font(font);
+    return x_font != nullptr ? x_text_width(x_font, text, count) : 0;
+}
+
 }  // namespace
+
+int zeb::TextMeasure::width(const char* text, long count)
+{
+    if (x_font_ == nullptr)
+        return text_width(font_, text, count, x_font_);
+    return text != nullptr ? x_text_width(x_font_, text, count) : 0;
+}
 
 extern "C" {
 
@@ -146,23 +178,8 @@ ZEB_API void zebk_font_get_metrics(FONT font, int* leading, int* ascent, int* de
 
 ZEB_API int zebk_font_get_text_width(FONT font, const char* text, long count)
 {
-    const zeb::FontRecord* f = zeb::live_font(font);
-    if (f == nullptr || text == nullptr)
-        return 0;
-    if (zeb::PrintWindow* printer = printer_of(*f))
-        return static_cast<int>(zeb::zebvi_pr_get_text_width(printer, text, count));
-    void* x_font = ready_x_font(font);
-    if (x_font == nullptr)
-        return 0;
-    long bytes = 0;
-    if (count < 0)
-        bytes = static_cast<long>(std::strlen(text));
-    else
-        bytes = zeb_mb_aware != FALSE ? zebv_str_get_n_char_size(text, count) : count;
-    bytes = std::clamp(bytes, 0L, static_cast<long>(std::numeric_limits<int>::max()));
-    if (zeb_mb_aware != FALSE)
-        return XmbTextEscapement(static_cast<XFontSet>(x_font), text, static_cast<int>(bytes));
-    return XTextWidth(static_cast<XFontStruct*>(x_font), text, static_cast<int>(bytes));
+    void* ignored = nullptr;
+    return text_width(font, text, count, ignored);
 }
 
 }  // extern "C"
