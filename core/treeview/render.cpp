@@ -7,10 +7,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/font/text_measure.h"
 #include "core/memory/live.h"
 #include "core/treeview/view.h"
 #include "core/window/record.h"
-#include "native/font/xfont.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
 #include "zeb/dwin.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/font/font.h"
+#include "core/font/text_measure.h"
 #include "native/font/xlfd.h"
 #include "zeb/font.h"
 
@@ -38,21 +39,6 @@ inline bool mark_found(FONT font)
     n->verified = 1;
     return true;
 }
-
-// Measures many texts in one font, each as zebk_font_get_text_width does. That function makes
-// the font ready, finds it in the font cache and looks its window up for every text, which
-// costs more than the measuring when a tree view measures thousands of rows. This does so for
-// the first text only and measures the others in the X font found then, so nothing may change
-// the font, its window or the font cache while a measure is in use.
-class TextMeasure {
-public:
-    explicit TextMeasure(FONT font) : font_(font) {}
-    int width(const char* text, long count);
-
-private:
-    FONT font_;
-    void* x_font_ = nullptr;  // found by the first text that reached the X font
-};
 
 // Builds the font database from the font patterns of the application's string resources
 // (built-in patterns while it has none), asking the server which fonts each one lists.
