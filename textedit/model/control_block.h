@@ -10,6 +10,7 @@ namespace zeb::tx {
 
 class TextView;
 class TextMeasure;
+class EditHost;
 
 constexpr std::int32_t kControlMagic = 31987;
 
@@ -95,6 +96,8 @@ struct txcb {
     TextMeasure* measure;
     // What the model tells of its changes; null tells nobody.
     TextView* text_view;
+    // The caret, the highlight, the Edit menu and the application; null: none of them.
+    EditHost* host;
 };
 
 // Limits of the storage.

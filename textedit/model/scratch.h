@@ -1,5 +1,5 @@
-// What the text model keeps for the whole process: the wrap's copy of the old line starts and
-// the paragraph that line reading holds.
+// What the text model keeps for the whole process: the wrap's copy of the old line starts, the
+// paragraph that line reading holds and the clipboard the edits use.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,14 @@
 
 namespace zeb::tx {
 
+class Clipboard;
+
 struct ModelGlobals {
     // Room for the most lines a paragraph can have, made once, so that no wrap has to grow
     // it halfway through a change.
     std::uint64_t* old_starts;
     const Paragraph* held;  // by zebvi_tm_get_line
+    Clipboard* clipboard;   // null: the toolkit's
 };
 
 ModelGlobals& model_globals();
