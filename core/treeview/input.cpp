@@ -222,8 +222,11 @@ ZEB_API long zebv_treeview_eh(WINDOW win, EVENT* event)
                 zebv_treeview_draw_view(win);
             break;
         case E_UPDATE:
-            if (!view->suspended)
-                zebv_treeview_update(win);
+            // An exposure: the rows of the last build serve unless something has changed.
+            if (!view->suspended) {
+                build(win, *view, true);
+                zebv_treeview_draw_view(win);
+            }
             break;
         case E_MOUSE_DOWN:
             press(win, *view, *event);

@@ -5,10 +5,36 @@
 #include <initializer_list>
 
 #include "core/memory/live.h"
+#include "core/memory/module_context.h"
+#include "core/treeview/changes.h"
 #include "zeb/image.h"
 #include "zeb/memory.h"
 #include "zeb/str.h"
 #include "zeb/treeview.h"
+
+namespace zeb::treeview {
+namespace {
+
+struct Changes {
+    std::uint64_t count;
+};
+constinit ModuleContext<Changes> changes;
+
+}  // namespace
+
+std::uint64_t node_changes()
+{
+    return changes->count;
+}
+
+void note_node_change()
+{
+    ++changes->count;
+}
+
+}  // namespace zeb::treeview
+
+using zeb::treeview::note_node_change;
 
 namespace {
 
@@ -23,6 +49,7 @@ IMAGE copy_of(IMAGE image)
 // Copies before the old value goes, since the new one may be that very value.
 IMAGE replace_image(IMAGE& field, IMAGE image)
 {
+    note_node_change();
     IMAGE copy = copy_of(image);
     if (field != nullptr)
         zebv_image_destroy(field);
@@ -40,6 +67,7 @@ void unlink(TREEVIEW_NODE node)
     TREEVIEW_NODE parent = node->parent;
     if (parent == nullptr)
         return;
+    note_node_change();
     if (node->previous != nullptr)
         node->previous->next = node->next;
     else
@@ -154,6 +182,7 @@ ZEB_API BOOLEAN zebv_treeview_add_child_node(TREEVIEW_NODE parent, TREEVIEW_NODE
 {
     if (!is_container(*parent))
         return FALSE;
+    note_node_change();
     child->parent = parent;
     if (parent->first_child == nullptr) {
         parent->first_child = child;
@@ -170,6 +199,7 @@ ZEB_API BOOLEAN zebv_treeview_add_child_node(TREEVIEW_NODE parent, TREEVIEW_NODE
 
 ZEB_API void zebv_treeview_set_node_type(TREEVIEW_NODE node, int type)
 {
+    note_node_change();
     if (node->type == TREEVIEW_NODE_CONTAINER && node->expanded != FALSE)
         zebv_treeview_collapse_node(node, TRUE);
     destroy_children(node);
@@ -249,6 +279,7 @@ ZEB_API char* zebv_treeview_get_node_string(TREEVIEW_NODE node, char* buffer, in
 
 ZEB_API char* zebv_treeview_set_node_string(TREEVIEW_NODE node, const char* text)
 {
+    note_node_change();
     char* copy = zebv_str_duplicate(text);
     zebv_mem_free(node->text);
     node->text = copy;
@@ -321,6 +352,7 @@ ZEB_API void zebv_treeview_expand_node(TREEVIEW_NODE node, BOOLEAN recursive)
 {
     if (!is_container(*node))
         return;
+    note_node_change();
     if (recursive != FALSE) {
         for (TREEVIEW_NODE child = node->first_child; child != nullptr; child = child->next)
             zebv_treeview_expand_node(child, TRUE);
@@ -333,6 +365,7 @@ ZEB_API void zebv_treeview_collapse_node(TREEVIEW_NODE node, BOOLEAN recursive)
 {
     if (!is_container(*node))
         return;
+    note_node_change();
     if (recursive != FALSE) {
         for (TREEVIEW_NODE child = node->first_child; child != nullptr; child = child->next)
             zebv_treeview_collapse_node(child, TRUE);
@@ -348,6 +381,7 @@ ZEB_API BOOLEAN zebv_treeview_node_expanded(TREEVIEW_NODE node)
 
 ZEB_API void zebv_treeview_select_node_simple(TREEVIEW_NODE node, BOOLEAN flag)
 {
+    note_node_change();
     node->selected = flag;
 }
 
@@ -358,6 +392,7 @@ ZEB_API BOOLEAN zebv_treeview_node_selected(TREEVIEW_NODE node)
 
 ZEB_API void zebv_treeview_unselect_all_nodes(TREEVIEW_NODE node)
 {
+    note_node_change();
     for (TREEVIEW_NODE child = node->first_child; child != nullptr; child = child->next)
         zebv_treeview_unselect_all_nodes(child);
     node->selected = FALSE;

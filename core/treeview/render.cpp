@@ -9,6 +9,7 @@
 
 #include "core/font/text_measure.h"
 #include "core/memory/live.h"
+#include "core/treeview/changes.h"
 #include "core/treeview/view.h"
 #include "core/window/record.h"
 #include "zeb/app.h"
@@ -295,6 +296,53 @@ private:
     COLOR fore_ = 0;
 };
 
+BuiltFrom built_from(WINDOW win, const View& view)
+{
+    return BuiltFrom{true,        node_changes(),           view.attributes,
+                     view.indent, view.line_height,         view.leading,
+                     view.ascent, record(win)->control_font};
+}
+
+// Measures the rows just laid out, sizes the content and sets the bars to it.
+void measure(WINDOW win, View& view)
+{
+    // Measured in the font itself, which is the window's drawing font, and made ready once
+    // for all the rows rather than once for each.
+    FONT font = record(win)->control_font;
+    TextMeasure measure(font);
+    int widest = 0;
+    int deepest = 0;
+    for (const Row& row : view.rows) {
+        const char* text = text_of(row.node);
+        if (*text != '\0') {
+            const long count = row_text_count(text);
+            widest = std::max(widest, font != nullptr ? measure.width(text, count)
+                                                      : zebk_dwin_get_text_width(win, text, count));
+        }
+        deepest = std::max(deepest, row.depth);
+    }
+
+    if (view.rows.empty()) {
+        forget_pixmap(view);
+        view.content_width = 0;
+        view.content_height = 0;
+        for (WINDOW bar : {view.hbar, view.vbar}) {
+            if (bar == nullptr)
+                continue;
+            zebk_sbar_set_range(bar, SBAR_CONTROL, 0, 0);
+            zebk_sbar_set_pos(bar, SBAR_CONTROL, 0);
+            zebk_sbar_set_proportion(bar, SBAR_CONTROL, 0);
+        }
+        return;
+    }
+
+    const long rows = static_cast<long>(view.rows.size());
+    const int shown_root = (view.attributes & TREEVIEW_ATTR_SHOW_ROOT) != 0 ? 1 : 0;
+    view.content_height = static_cast<int>(std::min<long>(rows * row_height(view), INT_MAX / 2));
+    view.content_width = (deepest + shown_root) * (view.indent + kGap) + widest + kGap;
+    set_bars(win, view);
+}
+
 }  // namespace
 
 void cover(WINDOW win, View& view, int top, int height)
@@ -323,6 +371,30 @@ void cover(WINDOW win, View& view, int top, int height)
     view.band.rendered = true;
 }
 
+void build(WINDOW win, View& view, bool reuse)
+{
+    // A hidden root is always open; opening it again is no change.
+    if ((view.attributes & TREEVIEW_ATTR_SHOW_ROOT) == 0 && view.root->expanded == FALSE)
+        zebv_treeview_expand_node(view.root, FALSE);
+    read_font(win, view);
+    const BuiltFrom now = built_from(win, view);
+    if (reuse && view.built == now && !view.rows.empty()) {
+        set_bars(win, view);
+    } else {
+        view.built = BuiltFrom{};
+        if (!lay_out(view))
+            view.rows.clear();
+        else
+            view.built = now;
+        measure(win, view);
+        if (view.rows.empty())
+            return;
+    }
+    view.band.rendered = false;
+    const int top = view.vbar != nullptr ? zebk_sbar_get_pos(view.vbar, SBAR_CONTROL) : 0;
+    cover(win, view, top, client_size(win).height);
+}
+
 }  // namespace zeb::treeview
 
 using zeb::treeview::View;
@@ -331,55 +403,8 @@ extern "C" {
 
 ZEB_API void zebv_treeview_build_view(WINDOW win)
 {
-    View* view = zeb::treeview::view_of(win);
-    if (view == nullptr)
-        return;
-    if ((view->attributes & TREEVIEW_ATTR_SHOW_ROOT) == 0)
-        zebv_treeview_expand_node(view->root, FALSE);
-    if (!zeb::treeview::lay_out(*view))
-        view->rows.clear();
-    zeb::treeview::read_font(win, *view);
-
-    // Measured in the font itself, which is the window's drawing font, and made ready once
-    // for all the rows rather than once for each.
-    FONT font = zeb::record(win)->control_font;
-    zeb::TextMeasure measure(font);
-    int widest = 0;
-    int deepest = 0;
-    for (const zeb::treeview::Row& row : view->rows) {
-        const char* text = zeb::treeview::text_of(row.node);
-        if (*text != '\0') {
-            const long count = zeb::treeview::row_text_count(text);
-            widest = std::max(widest, font != nullptr ? measure.width(text, count)
-                                                      : zebk_dwin_get_text_width(win, text, count));
-        }
-        deepest = std::max(deepest, row.depth);
-    }
-
-    if (view->rows.empty()) {
-        zeb::treeview::forget_pixmap(*view);
-        view->content_width = 0;
-        view->content_height = 0;
-        for (WINDOW bar : {view->hbar, view->vbar}) {
-            if (bar == nullptr)
-                continue;
-            zebk_sbar_set_range(bar, SBAR_CONTROL, 0, 0);
-            zebk_sbar_set_pos(bar, SBAR_CONTROL, 0);
-            zebk_sbar_set_proportion(bar, SBAR_CONTROL, 0);
-        }
-        return;
-    }
-
-    const long rows = static_cast<long>(view->rows.size());
-    const int shown_root = (view->attributes & TREEVIEW_ATTR_SHOW_ROOT) != 0 ? 1 : 0;
-    view->content_height =
-        static_cast<int>(std::min<long>(rows * zeb::treeview::row_height(*view), INT_MAX / 2));
-    view->content_width = (deepest + shown_root) * (view->indent + zeb::treeview::kGap) + widest +
-                          zeb::treeview::kGap;
-    zeb::treeview::set_bars(win, *view);
-    view->band.rendered = false;
-    const int top = view->vbar != nullptr ? zebk_sbar_get_pos(view->vbar, SBAR_CONTROL) : 0;
-    zeb::treeview::cover(win, *view, top, zeb::treeview::client_size(win).height);
+    if (View* view = zeb::treeview::view_of(win))
+        zeb::treeview::build(win, *view, false);
 }
 
 ZEB_API BOOLEAN zebv_treeview_draw_view(WINDOW win)

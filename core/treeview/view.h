@@ -1,6 +1,8 @@
 // The state of a tree view, kept in the type area of its window record.
 #pragma once
 
+#include <cstdint>
+
 #include "core/memory/allocator.h"
 #include "zeb/tools.h"
 #include "zeb/treeview.h"
@@ -24,6 +26,21 @@ struct Band {
     int height = 0;  // of the pixmap; a band of the content from top
     int top = 0;
     bool rendered = false;  // the pixmap holds the rows of the band as they were last built
+};
+
+// What the rows of the last build were built from. While all of it is as it was, the rows and
+// what was measured of them still hold.
+struct BuiltFrom {
+    bool valid = false;
+    std::uint64_t node_changes = 0;
+    long attributes = 0;
+    int indent = 0;
+    int line_height = 0;
+    int leading = 0;
+    int ascent = 0;
+    FONT font = nullptr;
+
+    bool operator==(const BuiltFrom&) const = default;
 };
 
 struct View {
@@ -50,6 +67,7 @@ struct View {
     int content_height = 0;
     int ascent = 0;
     int leading = 0;
+    BuiltFrom built;
     Band band;
 };
 
@@ -80,6 +98,10 @@ void fill_background(WINDOW win, const RECT& rect);
 // Makes sure that the pixmap holds the rows around the content position top for a view of
 // the height, rendering another band when it does not.
 void cover(WINDOW win, View& view, int top, int height);
+
+// Builds the rows and renders the band around the view. With reuse, rows that are still
+// current are kept as they are, which is what an exposure wants.
+void build(WINDOW win, View& view, bool reuse);
 
 void clear_selection(View& view);
 

@@ -327,3 +327,77 @@ TEST_F(ShownTree, DestroyedNodesAndADestroyedViewAreNeverTouched)
 }
 
 }  // namespace
+
+// An exposure may show the rows it built last, but never once anything they came from has
+// changed since: each change is made without a build, and the next exposure must show it.
+TEST_F(ShownTree, AnExposureShowsWhatChangedSinceTheLastBuild)
+{
+    struct Case {
+        const char* change;
+        void (*apply)(WINDOW view, TREEVIEW_NODE folder);
+        int rows;    // shown after the change, of four before
+        bool wider;  // the content is wider after it
+    };
+    const Case cases[] = {
+        {"add",
+         [](WINDOW, TREEVIEW_NODE folder) {
+             zebv_treeview_add_child_node(
+                 folder, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr, nullptr, nullptr,
+                                                   "d", nullptr, nullptr));
+         },
+         5, false},
+        {"destroy",
+         [](WINDOW, TREEVIEW_NODE folder) {
+             zebv_treeview_destroy_node(zebv_treeview_get_child_node(folder, 0));
+         },
+         3, false},
+        {"collapse",
+         [](WINDOW, TREEVIEW_NODE folder) { zebv_treeview_collapse_node(folder, FALSE); }, 1,
+         false},
+        {"retitle",
+         [](WINDOW, TREEVIEW_NODE folder) {
+             zebv_treeview_set_node_string(zebv_treeview_get_child_node(folder, 1),
+                                           "a much longer title than any other");
+         },
+         4, true},
+        {"line height",
+         [](WINDOW view, TREEVIEW_NODE) { zebv_treeview_set_line_height(view, 2 * kLine); }, 8,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        WINDOW view = zebv_treeview_create(doc_, &kViewRect, "tree", 0, nullptr, 7, nullptr,
+                                           nullptr, nullptr, 0, kLine);
+        TREEVIEW_NODE folder = zebv_treeview_create_node(TREEVIEW_NODE_CONTAINER, nullptr, nullptr,
+                                                         nullptr, "f", nullptr, nullptr);
+        zebv_treeview_add_child_node(zebv_treeview_get_root_node(view), folder);
+        for (const char* leaf : {"a", "b", "c"})
+            zebv_treeview_add_child_node(
+                folder, zebv_treeview_create_node(TREEVIEW_NODE_LEAF, nullptr, nullptr, nullptr,
+                                                  leaf, nullptr, nullptr));
+        zebv_treeview_expand_node(folder, FALSE);
+        zebv_treeview_update(view);
+        EVENT exposure{};
+        exposure.type = E_UPDATE;
+        zebv_treeview_eh(view, &exposure);
+
+        WINDOW hbar = zebk_win_get_ctl(view, 1);
+        WINDOW vbar = zebk_win_get_ctl(view, 2);
+        int minimum = 0;
+        int height = 0;
+        int width = 0;
+        zebk_sbar_get_range(vbar, SBAR_CONTROL, &minimum, &height);
+        zebk_sbar_get_range(hbar, SBAR_CONTROL, &minimum, &width);
+        ASSERT_EQ(height, 4 * kLine);
+
+        c.apply(view, folder);
+        zebv_treeview_eh(view, &exposure);
+        int height_after = 0;
+        int width_after = 0;
+        zebk_sbar_get_range(vbar, SBAR_CONTROL, &minimum, &height_after);
+        zebk_sbar_get_range(hbar, SBAR_CONTROL, &minimum, &width_after);
+        EXPECT_EQ(height_after, c.rows * kLine);
+        EXPECT_EQ(width_after > width, c.wider);
+        zebk_vobj_destroy(view);
+    }
+}
