@@ -103,17 +103,17 @@ ZEB_API void zebk_dm_post_about_box(void);
 ZEB_API char* zebv_dm_post_string_prompt(const char* prompt, char* buffer, long size);
 ZEB_API char* zebk_dm_post_string_prompt(const char* prompt, char* buffer, long size);
 
-/* Lets the user choose a file, starting in the specification's directory with its type as the
-   filter; the prompt is the title. On FILE_DLG_OK the specification holds the chosen
+/* Lets the user choose a file, starting in the FILE_SPEC's directory with its type as the
+   filter; the prompt is the title. On FILE_DLG_OK the FILE_SPEC holds the chosen
    directory (absolute when a relative one was typed), name and an empty type, and that
    directory is the current one. A typed text of more than 256 bytes, a pattern, or a new name
    without a directory is refused in an error box and the dialog stays up. File open takes a
-   name that does not exist as well. A NULL specification is fatal. */
+   name that does not exist as well. A NULL FILE_SPEC is fatal. */
 ZEB_API short zebv_dm_post_file_open(FILE_SPEC* spec, const char* prompt);
 ZEB_API short zebv_dm_post_file_save(FILE_SPEC* spec, const char* prompt);
 ZEB_API short zebk_dm_post_file_open(FILE_SPEC* spec, const char* prompt);
 ZEB_API short zebk_dm_post_file_save(FILE_SPEC* spec, const char* prompt);
-/* The same for a directory, which becomes the specification's directory with an empty name
+/* The same for a directory, which becomes the FILE_SPEC's directory with an empty name
    and type. */
 ZEB_API short zebv_dm_post_dir_sel(FILE_SPEC* spec, const char* prompt);
 ZEB_API short zebk_dm_post_dir_sel(FILE_SPEC* spec, const char* prompt);

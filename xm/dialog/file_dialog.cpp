@@ -59,7 +59,7 @@ Widget child(WINDOW dialog, unsigned char which)
     return XmIsFileSelectionBox(box) ? XmFileSelectionBoxGetChild(box, which) : nullptr;
 }
 
-// The shown directory is the specification's; an empty one is the current directory.
+// The shown directory is the FILE_SPEC's; an empty one is the current directory.
 void set_mask(Widget box, const FILE_SPEC& spec)
 {
     char mask[kMaskSize];
@@ -109,7 +109,7 @@ bool directories_only(WINDOW dialog)
     return mask == XmFILE_DIRECTORY;
 }
 
-// The typed text into the specification: all of it as the directory in a directory dialog,
+// The typed text into the FILE_SPEC: all of it as the directory in a directory dialog,
 // else split into directory and name. The text has at most kTypedLimit bytes, so every part
 // fits its field.
 void store(FILE_SPEC& spec, const char* typed, bool whole_directory)
@@ -131,7 +131,7 @@ void store(FILE_SPEC& spec, const char* typed, bool whole_directory)
     zeb::copy_text(spec.type, type);
 }
 
-// Enters the specification's directory. A relative one is then stored as the absolute path
+// Enters the FILE_SPEC's directory. A relative one is then stored as the absolute path
 // it named, so that entering it again after the dialog has closed changes nothing; when that
 // path does not fit the field the previous directory comes back and the choice is refused.
 MSG_ID enter_directory(FILE_SPEC& spec)
@@ -189,7 +189,7 @@ BOOLEAN zebxi_file_selection_errs(ZEB_ERRMSG* message, void*)
     return TRUE;
 }
 
-// The choice is made on a copy: a refused text leaves the caller's specification alone.
+// The choice is made on a copy: a refused text leaves the caller's FILE_SPEC alone.
 void on_ok(WINDOW dialog, FileDialog& request)
 {
     const zeb::ScopedHandler shown(&zebxi_file_selection_errs, nullptr);
