@@ -255,6 +255,30 @@ void record_warning(String message)
     xt_warnings += message;
 }
 
+// Where the view's vertical scroll bar stands.
+int scrolled(Widget view)
+{
+    Widget bar = XtNameToWidget(view, "*verticalScrollBar");
+    int value = -1;
+    if (bar != nullptr)
+        XtVaGetValues(bar, XmNvalue, &value, nullptr);
+    return value;
+}
+
+TEST_F(HtmlView, AnAnchorInTheAddressScrollsItsTargetIntoView)
+{
+    std::string page = "<html><body>";
+    for (int i = 0; i < 300; ++i)
+        page += "<p>line " + std::to_string(i) + "</p>";
+    page += "<a name=\"end\">END</a></body></html>";
+    scratch_.file("site/long.html", page);
+
+    ASSERT_EQ(zebk_html_set_url(view_, ("file://" + site_ + "/long.html").c_str()), TRUE);
+    EXPECT_EQ(scrolled(widget_), 0);
+    ASSERT_EQ(zebk_html_set_url(view_, ("file://" + site_ + "/long.html#end").c_str()), TRUE);
+    EXPECT_TRUE(pump_until([&] { return scrolled(widget_) > 0; }));
+}
+
 TEST_F(HtmlView, TruncatedGifDoesNotHang)
 {
     // The widget says that the image is short; that is all it may do.
