@@ -394,6 +394,12 @@ TEST(Application, MouseDoubleClicksAnUnknownButtonAndClicksOnADisabledChild)
     ASSERT_TRUE(shown_client_area(server, client, area)) << app.errors();
     const int left = area.x;
     const int top = area.y;
+    // An unfocused window's press is held back by the window manager until it has focused the
+    // window, which can part two quick clicks by more than a double click's time: focus first,
+    // far enough away not to pair with what follows.
+    click_at(server, left + 10, top + 10);
+    ASSERT_TRUE(app.expect("doc up 10 10 0")) << testing::PrintToString(app.lines());
+    ASSERT_TRUE(zeb::test::wait_for([&] { return holds_input_focus(server, client); }));
 
     // Two clicks at once are a double click.
     zeb::test::move_pointer(server.display(), 0, left + 40, top + 30);
