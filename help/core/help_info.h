@@ -2,11 +2,11 @@
 // help file, the service table through which the two libraries differ, and the help list.
 #pragma once
 
+#include <cstdio>
+
 #include <zeb/filespec.h>
 #include <zeb/memory.h>
 #include <zeb/types.h>
-
-#include <cstdio>
 
 namespace zeb::help {
 
@@ -86,7 +86,7 @@ struct HelpInfo {
     long topic_count;
     long index_offset;
     GMEM topic_memory;
-    TopicRow* topics;  // locked address of topic_memory
+    TopicRow* topics;     // locked address of topic_memory
     WINDOW topic_window;  // reused for every topic under HELP_OPEN_ONE_WINDOW
     WINDOW popup_window;
     short link_top, link_left, link_height, link_width;  // the clicked link, screen coordinates

@@ -3,12 +3,12 @@
 // request that ties them together.
 #pragma once
 
-#include "help/core/help_info.h"
+#include <cstdint>
 
 #include <zeb/tools.h>
 #include <zeb/types.h>
 
-#include <cstdint>
+#include "help/core/help_info.h"
 
 namespace zeb::help {
 
@@ -141,7 +141,7 @@ enum WindowKind : int { kTopicWindow = 1, kPopupWindow = 2 };
 // The state of one help window, found through its application data while the magic matches.
 struct PerWindow {
     std::uint32_t magic;
-    int kind;  // WindowKind
+    int kind;      // WindowKind
     WINDOW owner;  // for a pop-up, the window whose link opened it
     WINDOW window;
     ViewRecord* view;
