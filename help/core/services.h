@@ -19,6 +19,8 @@ namespace zeb::help {
 
 // The attached service table, or NULL before zebv_help_initialize.
 HelpServices* services();
+// Counts a successful open; the count after it.
+short count_open();
 
 // The public handle of a handle record, and back.
 inline HELP_HANDLE public_handle(HelpHandle* handle)

@@ -12,6 +12,8 @@
 #include "zeb/filespec.h"
 #include "zeb/image.h"
 #include "zeb/iostr.h"
+#include "zeb/memory.h"
+#include "zeb/menu.h"
 #include "zeb/types.h"
 #include "zeb/vobj.h"
 #include "zeb/windef.h"
@@ -22,29 +24,31 @@ ZEB_BEGIN_DECLS
    once, and every entry point then refuses or ignores it. */
 typedef struct zeb_help_file* HELP_HANDLE;
 
-/* Flags of zeb_help_open_helpfile. */
-#define HELP_OPEN_INDEX_ON_DISK 0x1UL /* topics are looked up in the file, not read at open */
-#define HELP_OPEN_QUIET_MISSING 0x2UL /* a topic the file lacks shows nothing */
-#define HELP_OPEN_NO_MENU_ASSOC 0x4UL /* no default associations of the help menu tags */
-#define HELP_OPEN_FILE_TITLE 0x8UL    /* topic windows carry the file's title */
-#define HELP_OPEN_MODAL_OK 0x10UL     /* help may be shown while a modal dialog has the focus */
-#define HELP_OPEN_CLOSE_TASK 0x20UL   /* closing a topic window closes the task window, once */
+/* Flags of zeb_help_open_helpfile (an unsigned long). */
+enum HELP_OPEN_FLAG {
+    HELP_OPEN_INDEX_ON_DISK = 0x1, /* topics are looked up in the file, not read at open */
+    HELP_OPEN_QUIET_MISSING = 0x2, /* a topic the file lacks shows nothing */
+    HELP_OPEN_NO_MENU_ASSOC = 0x4, /* no default associations of the help menu tags */
+    HELP_OPEN_FILE_TITLE = 0x8,    /* topic windows carry the file's title */
+    HELP_OPEN_MODAL_OK = 0x10,     /* help may be shown while a modal dialog has the focus */
+    HELP_OPEN_CLOSE_TASK = 0x20    /* closing a topic window closes the task window, once */
+};
 
-/* The reserved menu tags of help menus. */
-#define MENU_TAG_HELP_OBJECT 32451   /* topic of the focused object */
-#define MENU_TAG_HELP_CONTENTS 32452 /* topic 32000 */
-#define MENU_TAG_HELP_WINDOW 32453   /* topic of the window, else 32001 */
-#define MENU_TAG_HELP_32454 32454    /* topic 32005 */
-#define MENU_TAG_HELP_32455 32455    /* topic 32001 */
-#define MENU_TAG_HELP_32456 32456    /* topic 32002 */
-#define MENU_TAG_HELP_SEARCH 32457   /* the search dialog */
-#define MENU_TAG_HELP_OBJCLICK 32458 /* object-click mode on the window */
-#define MENU_TAG_HELP_ABOUT 32459    /* topic 32007 */
-#define MENU_TAG_HELP_32461 32461    /* topic 32009 */
-#define MENU_TAG_HELP_32462 32462    /* topic 32006 */
-
-/* The topic shown for a request whose topic comes out as 0. */
-#define HELP_TOPIC_DEFAULT 32006
+/* The reserved menu tags of help menus, beside MENU_TAG_HELP_MENU and MENU_TAG_HELP_ABOUT
+   (topic 32007) of zeb/menu.h. A request whose topic comes out as 0 shows HELP_TOPIC_DEFAULT
+   of zeb/dm.h. */
+enum MENU_TAG_HELP {
+    MENU_TAG_HELP_OBJECT = 32451,   /* topic of the focused object */
+    MENU_TAG_HELP_CONTENTS = 32452, /* topic 32000 */
+    MENU_TAG_HELP_WINDOW = 32453,   /* topic of the window, else 32001 */
+    MENU_TAG_HELP_32454 = 32454,    /* topic 32005 */
+    MENU_TAG_HELP_32455 = 32455,    /* topic 32001 */
+    MENU_TAG_HELP_32456 = 32456,    /* topic 32002 */
+    MENU_TAG_HELP_SEARCH = 32457,   /* the search dialog */
+    MENU_TAG_HELP_OBJCLICK = 32458, /* object-click mode on the window */
+    MENU_TAG_HELP_32461 = 32461,    /* topic 32009 */
+    MENU_TAG_HELP_32462 = 32462     /* topic 32006 */
+};
 
 /* Flavors of zeb_help_get_flavor. */
 #define HELP_FLAVOR_VIEWER_PROCESS 3 /* libzebhelpipc */
