@@ -27,6 +27,12 @@ inline int window_type(WINDOW win)
     return zeb::effective_type(window_record(win));
 }
 
+// The type of any handle: W_NONE for one that names no live window.
+inline int type_of(WINDOW win)
+{
+    return is_window(win) ? window_type(win) : W_NONE;
+}
+
 inline bool has_kind(WINDOW win, long bits)
 {
     return (window_record(win).head.kind & bits) != 0;

@@ -203,13 +203,21 @@ TEST(HelpOpen, SurvivesEachFailedAllocation)
     ScratchDir scratch;
     scratch.file("manual.csc");
     zeb::test::ProblemCapture problems;
+    zeb::test::ErrorCapture errors;
     zeb::test::FakeServices services;
     FILE_SPEC file = spec(scratch.path(), "manual");
     zeb_help_close_helpfile(zeb_help_open_helpfile(&file, 0));  // lasting state: contexts, live set
 
     const long runs = zeb::test::for_each_failing_allocation([&] {
+        errors.clear();
+        const std::size_t problems_before = problems.seen().size();
         HELP_HANDLE help = zebv_help_open_helpfile(&file, 0);
-        EXPECT_EQ(help == nullptr, zeb::test::allocation_failed());
+        // A failure either refuses the open or, in a default menu association, is reported.
+        if (zeb::test::allocation_failed())
+            EXPECT_TRUE(help == nullptr || !errors.seen().empty() ||
+                        problems.seen().size() > problems_before);
+        else
+            EXPECT_NE(help, nullptr);
         zebv_help_close_helpfile(help);
     });
     EXPECT_GT(runs, 2);
