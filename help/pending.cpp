@@ -1,8 +1,6 @@
 // Placeholders of the help libraries: functions that are called before they are built. Each
 // goes when its real definition lands; the file goes with the last.
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include <zeb/attr.h>
@@ -13,7 +11,7 @@
 #include "help/runtime/list.h"
 #include "help/runtime/memory.h"
 #include "help/runtime/problems.h"
-#include "help/viewer/draw/help_font.h"
+#include "help/viewer/draw/fonts.h"
 #include "help/viewer/draw/picture.h"
 #include "help/viewer/draw/run_text.h"
 #include "help/viewer/topic/body.h"
@@ -21,41 +19,37 @@
 #include "help/viewer/window/strings.h"
 #include "help/viewer/window/view.h"
 
-namespace zeb::help {
+extern "C" {
 
-long helpu_problems(int, const char* format, ...)
+ZEB_API long helpu_problems(int, const char*, ...)
 {
-    char text[1024];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof(text), format, arguments);
-    va_end(arguments);
     return 0;
 }
 
-void* helpu_malloc(long size, const char*, int)
+ZEB_API void* helpu_malloc(unsigned long size, const char*, int)
 {
     return zebv_mem_alloc(size);
 }
 
-void* helpu_zalloc(long size, const char*, int)
+ZEB_API void* helpu_zalloc(unsigned long size, const char*, int)
 {
     return zebv_mem_zalloc(size);
 }
 
-void* helpu_realloc(void* block, long size, const char*, int)
+ZEB_API void* helpu_realloc(void* block, unsigned long size, const char*, int)
 {
     return zebv_mem_realloc(block, size);
 }
 
-void helpu_free(void* block, const char*, int)
+ZEB_API void helpu_free(void* block, const char*, int)
 {
     if (block != nullptr)
         zebv_mem_free(block);
 }
 
-HelpList helpu_llist_new()
+ZEB_API zeb::help::HelpList helpu_llist_new(void)
 {
+    using zeb::help::HelpListNode;
     auto* head = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
     auto* first = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
     auto* last = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
@@ -66,11 +60,13 @@ HelpList helpu_llist_new()
     return head;
 }
 
-HelpListNode* helpu_llist_add(HelpList list, HelpListNode*, const char* name, long value)
+ZEB_API zeb::help::HelpListNode* helpu_llist_add(zeb::help::HelpList list, zeb::help::HelpListNode*,
+                                                 const char* name, long value)
 {
+    using zeb::help::HelpListNode;
     auto* node = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
     const std::size_t length = std::strlen(name) + 1;
-    node->name = static_cast<char*>(zebv_mem_alloc(static_cast<long>(length)));
+    node->name = static_cast<char*>(zebv_mem_alloc(length));
     std::memcpy(node->name, name, length);
     node->value = value;
     HelpListNode* last = list->prev;
@@ -82,11 +78,11 @@ HelpListNode* helpu_llist_add(HelpList list, HelpListNode*, const char* name, lo
     return node;
 }
 
-void helpu_llist_dispose(HelpList list)
+ZEB_API void helpu_llist_dispose(zeb::help::HelpList list)
 {
-    HelpListNode* node = list->next;
+    zeb::help::HelpListNode* node = list->next;
     while (node != nullptr) {
-        HelpListNode* next = node->next;
+        zeb::help::HelpListNode* next = node->next;
         if (node->name != nullptr)
             zebv_mem_free(node->name);
         zebv_mem_free(node);
@@ -94,6 +90,10 @@ void helpu_llist_dispose(HelpList list)
     }
     zebv_mem_free(list);
 }
+
+}  // extern "C"
+
+namespace zeb::help {
 
 PerWindow* helpg_get_perwindow(HelpInfo*, WINDOW)
 {
@@ -105,9 +105,9 @@ int helpi_topic_thread_pos(HelpInfo*, PerWindow*)
     return 0;
 }
 
-int helpi_is_marked(HelpInfo*, PerWindow*, long)
+bool helpi_is_marked(HelpInfo*, PerWindow*, long)
 {
-    return 0;
+    return false;
 }
 
 char* helpi_new_topic(HelpInfo*, PerWindow*)
@@ -115,7 +115,7 @@ char* helpi_new_topic(HelpInfo*, PerWindow*)
     return nullptr;
 }
 
-char* helpi_realloc_body(PerWindow*, const char*)
+char* helpi_realloc_body(PerWindow*, std::string_view, BodySource)
 {
     return nullptr;
 }

@@ -1,16 +1,30 @@
-// The help code's memory: the toolkit's allocator, with failures reported as problem 103 with
-// the caller's file and line.
+// Help memory: the toolkit's allocator with failures reported as problem 103, naming the
+// caller's file and line, and the movable global memory of the base library.
 #pragma once
 
-namespace zeb::help {
+#include "zeb/memory.h"
 
-// A block of the size, or NULL after the report.
-void* helpu_malloc(long size, const char* file, int line);
-// As helpu_malloc, zero-filled.
-void* helpu_zalloc(long size, const char* file, int line);
-// Resizes the block (allocates when it is NULL); NULL after the report, the block unchanged.
-void* helpu_realloc(void* block, long size, const char* file, int line);
-// Frees a block; NULL is ignored.
-void helpu_free(void* block, const char* file, int line);
+ZEB_BEGIN_DECLS
 
-}  // namespace zeb::help
+// Allocate, zero-allocate and resize (a NULL block allocates) through zebv_mem_*. NULL after
+// reporting problem 103 with the size, file and line.
+ZEB_API void* helpu_malloc(unsigned long size, const char* file, int line);
+ZEB_API void* helpu_zalloc(unsigned long size, const char* file, int line);
+ZEB_API void* helpu_realloc(void* block, unsigned long size, const char* file, int line);
+// Frees a block of the above; NULL is ignored.
+ZEB_API void helpu_free(void* block, const char* file, int line);
+
+// The base library's global memory, argument for argument.
+ZEB_API GMEM helpu_hugealloc(unsigned long size);
+ZEB_API GMEM helpu_hugerealloc(GMEM handle, unsigned long size);
+ZEB_API void* helpu_hugelock(GMEM handle);
+ZEB_API BOOLEAN helpu_hugeunlock(GMEM handle);
+ZEB_API BOOLEAN helpu_hugefree(GMEM handle);
+
+ZEB_END_DECLS
+
+// The calls with the caller's place filled in.
+#define HELPU_MALLOC(size) helpu_malloc((size), __FILE__, __LINE__)
+#define HELPU_ZALLOC(size) helpu_zalloc((size), __FILE__, __LINE__)
+#define HELPU_REALLOC(block, size) helpu_realloc((block), (size), __FILE__, __LINE__)
+#define HELPU_FREE(block) helpu_free((block), __FILE__, __LINE__)

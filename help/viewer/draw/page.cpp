@@ -7,7 +7,7 @@
 #include <zeb/font.h>
 
 #include "help/runtime/problems.h"
-#include "help/viewer/draw/help_font.h"
+#include "help/viewer/draw/fonts.h"
 #include "help/viewer/draw/picture.h"
 #include "help/viewer/draw/run_text.h"
 #include "help/viewer/window/view.h"
@@ -158,9 +158,7 @@ void helpi_draw_page(HelpInfo* info, PerWindow* pw, const Point* origin, const B
             case kTangleBreak:
                 break;
             default:
-                helpu_problems(kConfusedTangle,
-                               "Assertion failed, file %s line %d\nCode %d; reason: %s\n", __FILE__,
-                               __LINE__, kConfusedTangle, "Confused tangle type");
+                HELPU_ASSERTION(kConfusedTangle, "Confused tangle type");
                 break;
         }
     }

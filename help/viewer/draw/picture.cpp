@@ -58,10 +58,12 @@ long scaled(long value, long numerator, long denominator)
 
 }  // namespace
 
-const char* helpi_scan_picture(const char* text, const char* end, PictureRecord* record)
+const char* helpi_scan_picture(std::string_view text_view, PictureRecord* record)
 {
-    if (text == nullptr || end == nullptr || end <= text)
+    if (text_view.empty())
         return nullptr;
+    const char* text = text_view.data();
+    const char* end = text + text_view.size();
     long fields[4] = {};
     const char* at = text;
     for (long& field : fields) {

@@ -2,18 +2,20 @@
 // window, and copied from there whenever the topic is drawn.
 #pragma once
 
+#include <string_view>
+
 #include "help/viewer/layout/box.h"
 #include "help/viewer/records.h"
 
 namespace zeb::help {
 
-// Reads the picture in file form that starts at `text` (right after code 5) and ends before
-// `end`: four decimal numbers, each closed by a NUL (type, width, height, byte length), then
-// that many bytes of a BMP file. Returns the position after the image bytes, or NULL when the
-// header or the bytes run past `end` (the picture is unreadable). With a record, it fills
-// type, width, height and length and decodes the image into it (NULL when the bytes are not
-// a readable BMP; the caller owns the image).
-const char* helpi_scan_picture(const char* text, const char* end, PictureRecord* record);
+// Reads the picture in file form at the start of `text` (right after its code 5): four
+// decimal numbers, each closed by a NUL (type, width, height, byte length), then that many
+// bytes of a BMP file. Returns the position after the image bytes, or NULL when the header or
+// the bytes run past the text (the picture is unreadable). With a record, it fills type,
+// width, height and length and decodes the image into it (NULL when the bytes are not a
+// readable BMP; the caller owns the image).
+const char* helpi_scan_picture(std::string_view text, PictureRecord* record);
 
 // Draws the record's image into a new pixmap window of its size for the help window, destroys
 // the image and marks the record converted. Returns the record's length (32), or 0 when the

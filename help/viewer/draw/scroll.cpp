@@ -176,9 +176,7 @@ PerWindow* state_of(HelpInfo* info, WINDOW window)
 {
     PerWindow* pw = helpg_get_perwindow(info, window);
     if (pw == nullptr)
-        helpu_problems(kMissingPerWindow,
-                       "Assertion failed, file %s line %d\nCode %d; reason: %s\n", __FILE__,
-                       __LINE__, kMissingPerWindow, "NULL perwindow");
+        HELPU_ASSERTION(kMissingPerWindow, "NULL perwindow");
     return pw;
 }
 

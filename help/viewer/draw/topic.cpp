@@ -21,17 +21,12 @@ namespace {
 
 constexpr MSG_ID kNullHandle = 0x00210000;
 constexpr int kMissingPerWindow = 29170;
-constexpr long kBodyStep = 8192;
-constexpr long kRecordSize = static_cast<long>(sizeof(PictureRecord));
-const auto kAppend = reinterpret_cast<HelpListNode*>(-1L);
 
 PerWindow* state_of(HelpInfo* info, WINDOW window)
 {
     PerWindow* pw = helpg_get_perwindow(info, window);
     if (pw == nullptr)
-        helpu_problems(kMissingPerWindow,
-                       "Assertion failed, file %s line %d\nCode %d; reason: %s\n", __FILE__,
-                       __LINE__, kMissingPerWindow, "NULL perwindow");
+        HELPU_ASSERTION(kMissingPerWindow, "NULL perwindow");
     return pw;
 }
 
@@ -53,65 +48,6 @@ void lay_out_whole(HelpInfo* info, PerWindow* pw)
 int area_height(HelpInfo* info, PerWindow* pw)
 {
     return helpg_get_win_size(info, pw->window).height;
-}
-
-// Markup that a caller inserts, as the body will hold it: pictures in file form become
-// pixmaps of the window, records that the caller wrote are taken as they are.
-struct Markup {
-    char* bytes = nullptr;
-    long length = 0;
-};
-
-bool is_record(const char* at, const char* end)
-{
-    if (end - at < kRecordSize)
-        return false;
-    const int type = picture_at(at).type;
-    return type == kPictureReadable || type == kPictureConverted;
-}
-
-Markup convert_markup(PerWindow* pw, const char* markup)
-{
-    const long size = static_cast<long>(std::strlen(markup));
-    // A picture in file form never grows: its record is shorter than its header and bytes.
-    auto* out = static_cast<char*>(helpu_malloc(size + kRecordSize + 1, __FILE__, __LINE__));
-    if (out == nullptr)
-        return {};
-    const char* at = markup;
-    const char* end = markup + size;
-    long used = 0;
-    while (at < end && *at != static_cast<char>(kCodeEnd)) {
-        if (*at != static_cast<char>(kCodePicture)) {
-            out[used++] = *at++;
-            continue;
-        }
-        ++at;
-        if (is_record(at, end)) {
-            out[used++] = static_cast<char>(kCodePicture);
-            std::memcpy(out + used, at, kRecordSize);
-            used += kRecordSize;
-            at += kRecordSize;
-            continue;
-        }
-        PictureRecord record{};
-        const char* after = helpi_scan_picture(at, end, &record);
-        if (after == nullptr)
-            break;
-        at = after;
-        if (helpi_convert_bitmap(pw, &record) == 0) {
-            if (record.image != nullptr)
-                zebv_image_destroy(record.image);
-            continue;
-        }
-        if (pw->images == nullptr)
-            pw->images = helpu_llist_new();
-        if (pw->images != nullptr)
-            helpu_llist_add(pw->images, kAppend, "", reinterpret_cast<long>(record.pixmap));
-        out[used++] = static_cast<char>(kCodePicture);
-        std::memcpy(out + used, &record, kRecordSize);
-        used += kRecordSize;
-    }
-    return {out, used};
 }
 
 // Where the body's content ends: before its end code and any NUL after it.
@@ -177,16 +113,17 @@ void helpi_begin_redraw(HelpInfo* info, PerWindow* pw, const HistoryPlace* place
 }
 
 void help_draw_topic(HelpInfo* info, WINDOW window, long, long topic, const char* title, long next,
-                     long previous, const char* body, const HistoryPlace* place)
+                     long previous, long, long, std::string_view body, const HistoryPlace* place)
 {
-    if (info == nullptr || title == nullptr || body == nullptr) {
+    if (info == nullptr || title == nullptr || body.data() == nullptr) {
         zebv_errmsg_dispatch(nullptr, SEV_ERROR, kNullHandle, __FILE__, __LINE__);
         return;
     }
     PerWindow* pw = state_of(info, window);
     if (pw == nullptr)
         return;
-    if (helpi_new_topic(info, pw) == nullptr || helpi_realloc_body(pw, body) == nullptr)
+    if (helpi_new_topic(info, pw) == nullptr ||
+        helpi_realloc_body(pw, body, BodySource::kFile) == nullptr)
         return;
     pw->topic_id = topic;
     copy_title(pw, title);
@@ -209,8 +146,10 @@ bool help_insert_topic(HelpInfo* info, WINDOW window, const char* markup, int li
 
 bool insert_markup(HelpInfo* info, PerWindow* pw, const char* markup, int line)
 {
+    const std::string_view text(markup);
     if (pw->body == nullptr || content_end(pw) == 0) {
-        if (helpi_new_topic(info, pw) == nullptr || helpi_realloc_body(pw, markup) == nullptr)
+        if (helpi_new_topic(info, pw) == nullptr ||
+            helpi_realloc_body(pw, text, BodySource::kWindow) == nullptr)
             return false;
         helpi_begin_redraw(info, pw, nullptr);
         helpg_manage_window(info, pw, 0, pw->title);
@@ -218,31 +157,23 @@ bool insert_markup(HelpInfo* info, PerWindow* pw, const char* markup, int line)
         return true;
     }
 
-    const Markup inserted = convert_markup(pw, markup);
-    if (inserted.bytes == nullptr)
-        return false;
+    // The tail is the window's own body: its pictures are records with the window's pixmaps,
+    // which go back in unchanged.
     const long cut = cut_offset(pw, line);
-    const long tail = content_end(pw) - cut;
-    const long used = cut + inserted.length + tail + 1;
-    const long capacity = (used + 1) / kBodyStep * kBodyStep + kBodyStep;
-    auto* body = static_cast<char*>(helpu_malloc(capacity, __FILE__, __LINE__));
-    if (body == nullptr) {
-        helpu_free(inserted.bytes, __FILE__, __LINE__);
+    const long tail_length = content_end(pw) - cut;
+    auto* tail = static_cast<char*>(HELPU_MALLOC(static_cast<unsigned long>(tail_length + 1)));
+    if (tail == nullptr)
         return false;
-    }
-    std::memcpy(body, pw->body, static_cast<std::size_t>(cut));
-    std::memcpy(body + cut, inserted.bytes, static_cast<std::size_t>(inserted.length));
-    std::memcpy(body + cut + inserted.length, pw->body + cut, static_cast<std::size_t>(tail));
-    body[used - 1] = static_cast<char>(kCodeEnd);
-    body[used] = '\0';
-    helpu_free(inserted.bytes, __FILE__, __LINE__);
-
-    helpu_free(pw->body, __FILE__, __LINE__);
-    pw->body = body;
-    pw->body_length = used;
+    std::memcpy(tail, pw->body + cut, static_cast<std::size_t>(tail_length));
+    pw->body_length = cut;
+    const bool copied =
+        helpi_realloc_body(pw, text, BodySource::kWindow) != nullptr &&
+        helpi_realloc_body(pw, std::string_view(tail, static_cast<std::size_t>(tail_length)),
+                           BodySource::kWindow) != nullptr;
+    HELPU_FREE(tail);
     helpi_begin_redraw(info, pw, nullptr);
     helpg_invalidate_rect(info, pw, nullptr, nullptr);
-    return true;
+    return copied;
 }
 
 }  // namespace zeb::help

@@ -2,6 +2,8 @@
 // history keeps.
 #pragma once
 
+#include <string_view>
+
 #include "help/viewer/records.h"
 
 namespace zeb::help {
@@ -10,7 +12,8 @@ namespace zeb::help {
 // and sequence links, lays the body out, restores the place when one is given and shows the
 // window. A NULL info, title or body is reported (0x00210000); a failed copy shows nothing.
 void help_draw_topic(HelpInfo* info, WINDOW window, long line_offset, long topic, const char* title,
-                     long next, long previous, const char* body, const HistoryPlace* place);
+                     long next, long previous, long reserved1, long reserved2,
+                     std::string_view body, const HistoryPlace* place);
 
 // Inserts markup into the shown body before the first element whose line number is at least
 // `line` (at the end for -1) and lays the whole body out again; a window without a body starts

@@ -95,7 +95,7 @@ void set_tangle_size(Tangle& element, long height, long width)
 
 Tangle* new_tangle(Tangle* after, FontEntry* font)
 {
-    auto* element = static_cast<Tangle*>(helpu_zalloc(sizeof(Tangle), __FILE__, __LINE__));
+    auto* element = static_cast<Tangle*>(HELPU_ZALLOC(sizeof(Tangle)));
     if (element == nullptr)
         return nullptr;
     element->font = font;
@@ -176,8 +176,6 @@ void wrap_tangle(Parse& parse, Tangle& element)
     line.take_metrics(element.font);
 }
 
-enum class RunKind { kText, kLink };
-
 struct RunRead {
     char* stop;         // where reading ended
     char* break_after;  // the last space at which the run may be cut, or NULL
@@ -195,7 +193,6 @@ RunRead read_run(Parse& parse, Tangle& element, char* start)
         if (n == 1 && *in.at == ' ' && parse.line.wrap) {
             if (parse.line.x + measure(parse, element, start, in.at + 1) >= parse.box.width) {
                 read.line_full = true;
-                read.break_after = in.at;
                 break;
             }
             read.break_after = in.at;
@@ -227,59 +224,83 @@ void place_run(Parse& parse, Tangle& element)
     element.baseline = narrow(line.ascent - element.font->ascent);
 }
 
-// A text run (or a link's text) into the element; false when it came out empty.
-bool get_text_run(Parse& parse, Tangle& element, RunKind kind)
+void take_run(Parse& parse, Tangle& element, char* start, char* stop)
+{
+    parse.in.at = stop;
+    const int width = measure(parse, element, start, stop);
+    set_tangle_size(element, element.height, width);
+    parse.line.x += width;
+}
+
+// Ends the line after the run, which stays where it is.
+void break_after_run(Parse& parse, Tangle& element, char* start, char* stop, char* resume)
+{
+    parse.in.at = resume;
+    set_tangle_size(element, element.height, measure(parse, element, start, stop));
+    next_line(parse.line, element.height);
+    parse.line.take_metrics(element.font);
+}
+
+void move_to_next_line(Parse& parse, Tangle& element)
+{
+    next_line(parse.line, element.height);
+    parse.line.take_metrics(element.font);
+    place_run(parse, element);
+    element.baseline = 0;
+}
+
+// A text run into the element; false when it came out empty. Reading stops at the space that
+// fills the line: the run before it ends the line when it fits, else the run is cut at an
+// earlier space, read again on a new line once, or taken as it is.
+bool get_text_run(Parse& parse, Tangle& element)
+{
+    LineState& line = parse.line;
+    element.kind = kTangleText;
+    place_run(parse, element);
+    bool first_try = true;
+    for (;;) {
+        if (line.wrap && line.x == line.line_start()) {
+            while (parse.in.at < parse.in.end && *parse.in.at == ' ')
+                ++parse.in.at;
+        }
+        char* start = parse.in.at;
+        const RunRead read = read_run(parse, element, start);
+        const bool fits = line.x + measure(parse, element, start, read.stop) < parse.box.width;
+        if (fits && read.line_full) {
+            break_after_run(parse, element, start, read.stop, read.stop + 1);
+        } else if (fits || !line.wrap) {
+            take_run(parse, element, start, read.stop);
+        } else if (read.break_after != nullptr) {
+            break_after_run(parse, element, start, read.break_after + 1, read.break_after + 1);
+        } else if (first_try && line.x != 0) {
+            move_to_next_line(parse, element);
+            first_try = false;
+            continue;
+        } else {
+            take_run(parse, element, start, read.stop);
+        }
+        return element.length > 0;
+    }
+}
+
+// A link's text into the element; never cut at a space. A link that does not fit moves whole
+// to a new line, where it is read to its closing code; at x 0 it keeps what fits.
+bool get_link_text(Parse& parse, Tangle& element)
 {
     LineState& line = parse.line;
     element.kind = kTangleText;
     place_run(parse, element);
     char* start = parse.in.at;
-    bool first_try = true;
-    for (;;) {
-        if (kind == RunKind::kText && line.wrap && line.x == line.line_start()) {
-            while (parse.in.at < parse.in.end && *parse.in.at == ' ')
-                ++parse.in.at;
-            start = parse.in.at;
-        }
-        const RunRead read = read_run(parse, element, start);
-        char* stop = read.stop;
-        const int width = measure(parse, element, start, stop);
-        const bool fits = !read.line_full && line.x + width < parse.box.width;
-
-        if (kind == RunKind::kLink) {
-            if (!fits && line.wrap && line.x != 0 && first_try) {
-                next_line(line, element.height);
-                line.take_metrics(element.font);
-                place_run(parse, element);
-                element.baseline = 0;
-                stop = read_to_close(parse.in, start);
-            } else if (read.line_full) {
-                stop = read.break_after;
-            }
-        } else if (!fits && line.wrap && read.break_after != nullptr) {
-            stop = read.break_after + 1;
-            parse.in.at = stop;
-            const int cut = measure(parse, element, start, stop);
-            set_tangle_size(element, element.height, cut);
-            next_line(line, element.height);
-            line.take_metrics(element.font);
-            return element.length > 0;
-        } else if (!fits && line.wrap && first_try && line.x != 0) {
-            next_line(line, element.height);
-            element.baseline = 0;
-            line.take_metrics(element.font);
-            place_run(parse, element);
-            element.baseline = 0;
-            parse.in.at = start;
-            first_try = false;
-            continue;
-        }
-        parse.in.at = stop;
-        const int taken = measure(parse, element, start, stop);
-        set_tangle_size(element, element.height, taken);
-        line.x += taken;
-        return element.length > 0;
+    const RunRead read = read_run(parse, element, start);
+    const bool fits =
+        !read.line_full && line.x + measure(parse, element, start, read.stop) < parse.box.width;
+    if (!fits && line.wrap && line.x != 0) {
+        move_to_next_line(parse, element);
+        take_run(parse, element, start, read_to_close(parse.in, start));
+    } else {
+        take_run(parse, element, start, read.stop);
     }
+    return element.length > 0;
 }
 
 void skip_past_close(Reader& in, unsigned char close)
@@ -300,7 +321,7 @@ bool get_link(Parse& parse, Tangle& element, unsigned char code)
         ++parse.in.at;
         return false;
     }
-    const bool placed = get_text_run(parse, element, RunKind::kLink);
+    const bool placed = get_link_text(parse, element);
     if (placed && parse.topic_window)
         element.kind = code == kCodeJump ? kTangleJump : kTanglePopup;
     skip_past_close(parse.in, code);
@@ -465,7 +486,7 @@ Step lay_out_one(Parse& parse, Tangle& element)
             line.tab_pending = true;
             return Step::kNone;
         default:
-            return get_text_run(parse, element, RunKind::kText) ? Step::kElement : Step::kNone;
+            return get_text_run(parse, element) ? Step::kElement : Step::kNone;
     }
 }
 
@@ -526,7 +547,7 @@ void free_tangles_between(Tangle* after, Tangle* before)
     Tangle* element = after->next;
     while (element != nullptr && element != before) {
         Tangle* next = element->next;
-        helpu_free(element, __FILE__, __LINE__);
+        HELPU_FREE(element);
         element = next;
     }
     after->next = before;
@@ -613,7 +634,7 @@ int helpi_raw_text(HelpInfo*, PerWindow* pw, char** text, long* length, bool lin
             ++steps;
     }
     const long size = std::max(pw->body_length, 0L) + 2 * breaks + (line_breaks ? steps : 0) + 1;
-    auto* out = static_cast<char*>(helpu_malloc(size, __FILE__, __LINE__));
+    auto* out = static_cast<char*>(HELPU_MALLOC(static_cast<unsigned long>(size)));
     if (out == nullptr)
         return 0;
 

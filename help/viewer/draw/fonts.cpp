@@ -1,4 +1,4 @@
-#include "help/viewer/draw/help_font.h"
+#include "help/viewer/draw/fonts.h"
 
 #include <cstring>
 #include <string_view>
