@@ -1,0 +1,10 @@
+// String resources of the viewer.
+#pragma once
+
+namespace zeb::help {
+
+// String resource `id` (at most 255 characters) in a buffer of the viewer that the next call
+// overwrites, or the default when the resource is missing; never NULL for a non-NULL default.
+const char* helpg_fetch_string(long id, const char* default_text);
+
+}  // namespace zeb::help
