@@ -19,4 +19,8 @@ void tv_scroll_rect(txcb& cb, const RECT& rect, long dx, long dy);
 void zebvi_tv_scroll_view_rect(txcb& cb, std::uint16_t par, std::uint16_t line, long delta,
                                bool update_first);
 
+// Scrolls the edit by dx pixels horizontally and dy vertically, as far as the text allows,
+// and shows the caret without scrolling further.
+void zebvi_tv_scroll(txcb& cb, long dx, long dy);
+
 }  // namespace zeb::tx
