@@ -31,6 +31,8 @@ struct TxSlot {
     // Scroll values changed while the edit was locked; told to the scroll callback when the
     // outermost lock ends, so that a callback that destroys the edit finds nothing in use.
     std::uint8_t pending_scroll;
+    // Whether the Edit menu was last brought up to date with a selection.
+    bool menu_selected;
 };
 
 // Whether edits are small ids drawn straight into the application's window (attribute 718
