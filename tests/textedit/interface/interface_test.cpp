@@ -40,9 +40,14 @@ struct ParentLog {
 };
 ParentLog* parent_log = nullptr;
 
-long parent_handler(WINDOW, EVENT* event)
+// A direct-id application passes its window's events to the edits, E_DESTROY among them.
+long parent_handler(WINDOW win, EVENT* event)
 {
-    if (event->type != E_CONTROL || parent_log == nullptr)
+    if (event->type != E_CONTROL) {
+        zebv_tx_process_event(win, event);
+        return 0;
+    }
+    if (parent_log == nullptr)
         return 0;
     parent_log->controls.push_back(*event);
     if (parent_log->destroy_on_change && event->v.ctl.ctl.ctl_data.tx.tx_kind == 0)
@@ -83,12 +88,18 @@ protected:
         doc_ = shown_window("Edits", kWidth + 20, kHeight + 20);
         EXPECT_NE(doc_, nullptr);
         const RECT place{5, 5, 5 + kHeight, 5 + kWidth};
-        parent_ = zebk_win_create(W_PLAIN, &place, "", 0, doc_, 0, EVENT_MASK_BIT(E_CONTROL),
-                                  parent_handler, nullptr);
+        parent_ = zebk_win_create(W_PLAIN, &place, "", 0, doc_, 0, -1, parent_handler, nullptr);
         EXPECT_NE(parent_, nullptr);
         parent_log = &log_;
     }
-    ~TextInterface() override { parent_log = nullptr; }
+    ~TextInterface() override
+    {
+        if (parent_ != nullptr)
+            zebk_vobj_destroy(parent_);
+        if (doc_ != nullptr)
+            zebk_vobj_destroy(doc_);
+        parent_log = nullptr;
+    }
 
     TXEDIT make(long attributes = TXATTR_WRAP | TXATTR_BORDER, RECT rect = {10, 10, 110, 200})
     {
