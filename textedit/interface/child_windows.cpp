@@ -149,8 +149,9 @@ void refresh_colors(Picks picks)
 
 }  // namespace
 
-WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t attributes, FONT font,
-                       int margin, std::uint16_t limit, std::int32_t control_id, void* app_data)
+ZEB_API WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t attributes, FONT font,
+                               int margin, std::uint16_t limit, std::int32_t control_id,
+                               void* app_data)
 {
     WINDOW child = zebk_win_create(W_NO_BORDER, rect, "", 0, parent, WIN_FLAG_NO_MENUBAR,
                                    kAllEvents, ignore_events, app_data);
@@ -203,13 +204,13 @@ WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t attributes
     return child;
 }
 
-BOOLEAN zebvn_tx_destroy(WINDOW child)
+ZEB_API BOOLEAN zebvn_tx_destroy(WINDOW child)
 {
     zebk_vobj_destroy(child);
     return TRUE;
 }
 
-ChildEdit* zebvn_tx_get_info(WINDOW child)
+ZEB_API ChildEdit* zebvn_tx_get_info(WINDOW child)
 {
     if (!is_live_window(child))
         return nullptr;
@@ -219,13 +220,13 @@ ChildEdit* zebvn_tx_get_info(WINDOW child)
     return static_cast<ChildEdit*>(record(qel)->data);
 }
 
-unsigned long zebvn_tx_get_old_id(WINDOW child)
+ZEB_API unsigned long zebvn_tx_get_old_id(WINDOW child)
 {
     const ChildEdit* info = zebvn_tx_get_info(child);
     return info != nullptr ? info->old_id : 0;
 }
 
-WINDOW zebvn_tx_get_tx(WINDOW parent, long control_id)
+ZEB_API WINDOW zebvn_tx_get_tx(WINDOW parent, long control_id)
 {
     dlist* list = tx_global->records;
     if (list == nullptr)
@@ -252,7 +253,7 @@ WINDOW child_of_id(unsigned long id)
     return nullptr;
 }
 
-long zebvn_tx_send_e_control(WINDOW child, short kind, short flag)
+ZEB_API long zebvn_tx_send_e_control(WINDOW child, short kind, short flag)
 {
     const ChildEdit* info = zebvn_tx_get_info(child);
     if (info == nullptr || !is_live_window(info->parent))
@@ -267,7 +268,7 @@ long zebvn_tx_send_e_control(WINDOW child, short kind, short flag)
     return zebk_win_dispatch_event(info->parent, &event);
 }
 
-void zebvn_tx_set_font(WINDOW child, FONT font)
+ZEB_API void zebvn_tx_set_font(WINDOW child, FONT font)
 {
     ChildEdit* info = zebvn_tx_get_info(child);
     if (info == nullptr)
@@ -298,7 +299,7 @@ void zebvn_tx_set_font(WINDOW child, FONT font)
         zebv_font_destroy(fallback);
 }
 
-void zebvn_tx_win_set_font(WINDOW parent, FONT font)
+ZEB_API void zebvn_tx_win_set_font(WINDOW parent, FONT font)
 {
     dlist* list = tx_global->records;
     if (list == nullptr)
@@ -318,12 +319,12 @@ void zebvn_tx_win_set_font(WINDOW parent, FONT font)
     zebvi_tv_restore_win_ctx();
 }
 
-void zebvn_tx_reset_colors(WINDOW win)
+ZEB_API void zebvn_tx_reset_colors(WINDOW win)
 {
     refresh_colors([win](const txcb& cb) { return cb.window == win; });
 }
 
-void zebvn_tx_reset_win_colors(WINDOW win)
+ZEB_API void zebvn_tx_reset_win_colors(WINDOW win)
 {
     refresh_colors([win](const txcb& cb) { return cb.owner == win; });
 }

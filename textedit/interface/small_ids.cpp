@@ -179,64 +179,64 @@ void set_out(std::uint16_t* out, std::uint64_t value)
 
 }  // namespace
 
-BOOLEAN zebvo_tx_add_par(unsigned long id, std::uint16_t par, const char* text)
+ZEB_API BOOLEAN zebvo_tx_add_par(unsigned long id, std::uint16_t par, const char* text)
 {
     return changing_edit(id, BOOLEAN{FALSE},
                          [&](txcb& cb) { return zebvi_tm_add_par(cb, par, text); });
 }
 
-BOOLEAN zebvo_tx_append(unsigned long id, std::uint16_t par, const char* text)
+ZEB_API BOOLEAN zebvo_tx_append(unsigned long id, std::uint16_t par, const char* text)
 {
     return changing_edit(id, BOOLEAN{FALSE},
                          [&](txcb& cb) { return zebvi_tm_append(cb, par, text); });
 }
 
-BOOLEAN zebvo_tx_clear(unsigned long id)
+ZEB_API BOOLEAN zebvo_tx_clear(unsigned long id)
 {
     return changing_edit(id, BOOLEAN{FALSE}, [](txcb& cb) { return zebvi_tm_clear(cb); });
 }
 
-BOOLEAN zebvo_tx_rem_par(unsigned long id, std::uint16_t par)
+ZEB_API BOOLEAN zebvo_tx_rem_par(unsigned long id, std::uint16_t par)
 {
     return changing_edit(id, BOOLEAN{FALSE}, [&](txcb& cb) { return zebvi_tm_del_par(cb, par); });
 }
 
-BOOLEAN zebvo_tx_set_par(unsigned long id, std::uint16_t par, const char* text)
+ZEB_API BOOLEAN zebvo_tx_set_par(unsigned long id, std::uint16_t par, const char* text)
 {
     return changing_edit(id, BOOLEAN{FALSE},
                          [&](txcb& cb) { return zebvi_tm_chg_par(cb, par, text); });
 }
 
-char* zebvo_tx_get_line(unsigned long id, std::uint16_t par, int mode, std::uint16_t line,
-                        long* length)
+ZEB_API char* zebvo_tx_get_line(unsigned long id, std::uint16_t par, int mode, std::uint16_t line,
+                                long* length)
 {
     return on_edit(id, static_cast<char*>(nullptr),
                    [&](txcb& cb) { return zebvi_tm_get_line(cb, par, mode, line, length); });
 }
 
-long zebvo_tx_get_num_chars(unsigned long id, std::uint16_t par, std::uint16_t line)
+ZEB_API long zebvo_tx_get_num_chars(unsigned long id, std::uint16_t par, std::uint16_t line)
 {
     return on_edit(id, 0L, [&](txcb& cb) { return zebvi_tm_get_line_nchars(cb, par, line); });
 }
 
-std::uint16_t zebvo_tx_get_num_lines(unsigned long id)
+ZEB_API std::uint16_t zebvo_tx_get_num_lines(unsigned long id)
 {
     return on_edit(id, std::uint16_t{0}, [](txcb& cb) { return handed_out_lines(cb.line_total); });
 }
 
-std::uint16_t zebvo_tx_get_num_par_lines(unsigned long id, std::uint16_t par)
+ZEB_API std::uint16_t zebvo_tx_get_num_par_lines(unsigned long id, std::uint16_t par)
 {
     return on_edit(id, std::uint16_t{0},
                    [&](txcb& cb) { return zebvi_tm_get_par_nlines(cb, par); });
 }
 
-std::uint16_t zebvo_tx_get_num_pars(unsigned long id)
+ZEB_API std::uint16_t zebvo_tx_get_num_pars(unsigned long id)
 {
     return on_edit(id, std::uint16_t{0}, [](txcb& cb) { return cb.par_count; });
 }
 
-unsigned long zebvo_tx_create(WINDOW win, const RECT* rect, std::uint16_t attributes, FONT font,
-                              int margin, std::uint16_t limit)
+ZEB_API unsigned long zebvo_tx_create(WINDOW win, const RECT* rect, std::uint16_t attributes,
+                                      FONT font, int margin, std::uint16_t limit)
 {
     RestoredContext restored;
     if (rect == nullptr)
@@ -245,7 +245,7 @@ unsigned long zebvo_tx_create(WINDOW win, const RECT* rect, std::uint16_t attrib
     return zebvi_tc_create(win, &place, attributes, font, margin, limit, 0, 0);
 }
 
-unsigned long zebvo_tx_create_def(win_def* def, WINDOW win, void* app_data)
+ZEB_API unsigned long zebvo_tx_create_def(win_def* def, WINDOW win, void* app_data)
 {
     RestoredContext restored;
     ZEB_REQUIRE(def != nullptr, 0x01740001, 0);
@@ -260,7 +260,7 @@ unsigned long zebvo_tx_create_def(win_def* def, WINDOW win, void* app_data)
     return id;
 }
 
-BOOLEAN zebvo_tx_destroy(unsigned long id)
+ZEB_API BOOLEAN zebvo_tx_destroy(unsigned long id)
 {
     RestoredContext restored;
     {
@@ -272,25 +272,25 @@ BOOLEAN zebvo_tx_destroy(unsigned long id)
     return zebvi_tc_destroy(id);
 }
 
-BOOLEAN zebvo_tx_is_valid(unsigned long id)
+ZEB_API BOOLEAN zebvo_tx_is_valid(unsigned long id)
 {
     RestoredContext restored;
     return id != 0 && zebvi_tc_is_valid(id) != FALSE ? TRUE : FALSE;
 }
 
-unsigned long zebvo_tx_get_active()
+ZEB_API unsigned long zebvo_tx_get_active()
 {
     const WINDOW focus = zebk_scr_get_focus_vobj();
     return focus != nullptr ? zebvi_tc_get_active(focus) : 0;
 }
 
-void zebvo_tx_set_active(unsigned long id)
+ZEB_API void zebvo_tx_set_active(unsigned long id)
 {
     RestoredContext restored;
     zebvi_tc_set_active(id);
 }
 
-unsigned long zebvo_tx_get_next_tx(unsigned long id, WINDOW win)
+ZEB_API unsigned long zebvo_tx_get_next_tx(unsigned long id, WINDOW win)
 {
     RestoredContext restored;
     for (unsigned long next = id + 1; next <= slot_count(); ++next) {
@@ -302,7 +302,7 @@ unsigned long zebvo_tx_get_next_tx(unsigned long id, WINDOW win)
     return 0;
 }
 
-unsigned long zebvo_tx_get_tx(WINDOW win, long control_id)
+ZEB_API unsigned long zebvo_tx_get_tx(WINDOW win, long control_id)
 {
     RestoredContext restored;
     ZEB_REQUIRE(win != nullptr, 0x01220002, 0);
@@ -314,20 +314,20 @@ unsigned long zebvo_tx_get_tx(WINDOW win, long control_id)
     return 0;
 }
 
-WINDOW zebvo_tx_get_win(unsigned long id)
+ZEB_API WINDOW zebvo_tx_get_win(unsigned long id)
 {
     return on_edit(id, WINDOW{nullptr}, [](txcb& cb) { return cb.window; });
 }
 
-BOOLEAN zebvo_tx_process_event(WINDOW win, EVENT* event)
+ZEB_API BOOLEAN zebvo_tx_process_event(WINDOW win, EVENT* event)
 {
     RestoredContext restored;
     return zebvi_tc_process_event(win, event);
 }
 
-void zebvo_tx_set_sel(unsigned long id, std::uint16_t par1, std::uint16_t line1,
-                      std::uint16_t char1, std::uint16_t par2, std::uint16_t line2,
-                      std::uint16_t char2)
+ZEB_API void zebvo_tx_set_sel(unsigned long id, std::uint16_t par1, std::uint16_t line1,
+                              std::uint16_t char1, std::uint16_t par2, std::uint16_t line2,
+                              std::uint16_t char2)
 {
     on_edit(id, [&](txcb& cb) {
         if (cb.par_count == 0)
@@ -347,9 +347,9 @@ void zebvo_tx_set_sel(unsigned long id, std::uint16_t par1, std::uint16_t line1,
     });
 }
 
-void zebvo_tx_get_sel(unsigned long id, std::uint16_t* par1, std::uint16_t* line1,
-                      std::uint16_t* char1, std::uint16_t* par2, std::uint16_t* line2,
-                      std::uint16_t* char2)
+ZEB_API void zebvo_tx_get_sel(unsigned long id, std::uint16_t* par1, std::uint16_t* line1,
+                              std::uint16_t* char1, std::uint16_t* par2, std::uint16_t* line2,
+                              std::uint16_t* char2)
 {
     on_edit(id, [&](txcb& cb) {
         TextPos first = clamp_position(cb, cb.anchor);
@@ -364,8 +364,8 @@ void zebvo_tx_get_sel(unsigned long id, std::uint16_t* par1, std::uint16_t* line
     });
 }
 
-void zebvo_tx_get_origin(unsigned long id, std::uint16_t* par, std::uint16_t* line,
-                         std::uint16_t* lines_above, long* origin)
+ZEB_API void zebvo_tx_get_origin(unsigned long id, std::uint16_t* par, std::uint16_t* line,
+                                 std::uint16_t* lines_above, long* origin)
 {
     on_edit(id, [&](txcb& cb) {
         set_out(par, cb.first_par);
@@ -377,47 +377,47 @@ void zebvo_tx_get_origin(unsigned long id, std::uint16_t* par, std::uint16_t* li
     });
 }
 
-void zebvo_tx_scroll_hor(unsigned long id, long pixels)
+ZEB_API void zebvo_tx_scroll_hor(unsigned long id, long pixels)
 {
     on_edit(id, [&](txcb& cb) { zebvi_tv_scroll(cb, pixels, 0); });
 }
 
-void zebvo_tx_scroll_vert(unsigned long id, long lines)
+ZEB_API void zebvo_tx_scroll_vert(unsigned long id, long lines)
 {
     on_edit(id, [&](txcb& cb) { zebvi_tv_scroll(cb, 0, lines * cb.line_height); });
 }
 
-void zebvo_tx_set_scroll_callback(unsigned long id, ScrollCallback callback)
+ZEB_API void zebvo_tx_set_scroll_callback(unsigned long id, TX_SCROLL_CALLBACK callback)
 {
     on_edit(id, [&](txcb& cb) { cb.scroll_callback = callback; });
 }
 
-BOOLEAN zebvo_tx_is_scroll_update()
+ZEB_API BOOLEAN zebvo_tx_is_scroll_update()
 {
     return is_scroll_update() ? TRUE : FALSE;
 }
 
-void zebvo_tx_suspend(unsigned long id)
+ZEB_API void zebvo_tx_suspend(unsigned long id)
 {
     on_edit(id, [](txcb& cb) { zebvi_tm_suspend(cb); });
 }
 
-void zebvo_tx_resume(unsigned long id)
+ZEB_API void zebvo_tx_resume(unsigned long id)
 {
     on_edit(id, [](txcb& cb) { zebvi_tm_resume(cb); });
 }
 
-void zebvo_tx_reset(unsigned long id)
+ZEB_API void zebvo_tx_reset(unsigned long id)
 {
     on_edit(id, [](txcb& cb) { zebvi_tm_reset(cb, true); });
 }
 
-std::uint16_t zebvo_tx_get_attr(unsigned long id)
+ZEB_API std::uint16_t zebvo_tx_get_attr(unsigned long id)
 {
     return on_edit(id, std::uint16_t{0}, [](txcb& cb) { return cb.attributes; });
 }
 
-void zebvo_tx_set_attr(unsigned long id, std::uint16_t attributes)
+ZEB_API void zebvo_tx_set_attr(unsigned long id, std::uint16_t attributes)
 {
     on_edit(id, [&](txcb& cb) {
         const auto changed = static_cast<std::uint16_t>(cb.attributes ^ attributes);
@@ -431,39 +431,39 @@ void zebvo_tx_set_attr(unsigned long id, std::uint16_t attributes)
     });
 }
 
-std::int32_t zebvo_tx_get_cid(unsigned long id)
+ZEB_API std::int32_t zebvo_tx_get_cid(unsigned long id)
 {
     if (id == 0 || zebvi_tc_is_valid(id) == FALSE)
         return 0;
     return on_edit(id, std::int32_t{0}, [](txcb& cb) { return cb.control_id; });
 }
 
-long zebvo_tx_get_data(unsigned long id)
+ZEB_API long zebvo_tx_get_data(unsigned long id)
 {
     return on_edit(id, 0L, [](txcb& cb) { return cb.app_data; });
 }
 
-void zebvo_tx_set_data(unsigned long id, long data)
+ZEB_API void zebvo_tx_set_data(unsigned long id, long data)
 {
     on_edit(id, [&](txcb& cb) { cb.app_data = data; });
 }
 
-std::uint16_t zebvo_tx_get_limit(unsigned long id)
+ZEB_API std::uint16_t zebvo_tx_get_limit(unsigned long id)
 {
     return on_edit(id, std::uint16_t{0}, [](txcb& cb) { return cb.char_limit; });
 }
 
-void zebvo_tx_set_limit(unsigned long id, std::uint16_t limit)
+ZEB_API void zebvo_tx_set_limit(unsigned long id, std::uint16_t limit)
 {
     on_edit(id, [&](txcb& cb) { cb.char_limit = limit; });
 }
 
-std::uint16_t zebvo_tx_get_margin(unsigned long id)
+ZEB_API std::uint16_t zebvo_tx_get_margin(unsigned long id)
 {
     return on_edit(id, std::uint16_t{0}, [](txcb& cb) { return cb.wrap_margin; });
 }
 
-void zebvo_tx_set_margin(unsigned long id, int margin)
+ZEB_API void zebvo_tx_set_margin(unsigned long id, int margin)
 {
     on_edit(id, [&](txcb& cb) {
         cb.wrap_margin = stored_margin(margin);
@@ -471,12 +471,12 @@ void zebvo_tx_set_margin(unsigned long id, int margin)
     });
 }
 
-long zebvo_tx_get_tabstop(unsigned long id)
+ZEB_API long zebvo_tx_get_tabstop(unsigned long id)
 {
     return on_edit(id, 0L, [](txcb& cb) { return cb.tab_stop; });
 }
 
-void zebvo_tx_set_tabstop(unsigned long id, long tab_stop)
+ZEB_API void zebvo_tx_set_tabstop(unsigned long id, long tab_stop)
 {
     on_edit(id, [&](txcb& cb) {
         cb.tab_stop = tab_stop;
@@ -484,7 +484,7 @@ void zebvo_tx_set_tabstop(unsigned long id, long tab_stop)
     });
 }
 
-FONT zebvo_tx_get_font(unsigned long id)
+ZEB_API FONT zebvo_tx_get_font(unsigned long id)
 {
     return on_edit(id, FONT{nullptr}, [](txcb& cb) {
         FONT copy = zebv_font_create();
@@ -494,7 +494,7 @@ FONT zebvo_tx_get_font(unsigned long id)
     });
 }
 
-void zebvo_tx_set_font(unsigned long id, FONT font)
+ZEB_API void zebvo_tx_set_font(unsigned long id, FONT font)
 {
     on_edit(id, [&](txcb& cb) {
         if (zebvi_tc_set_font(cb, font) == 0)
@@ -504,7 +504,7 @@ void zebvo_tx_set_font(unsigned long id, FONT font)
     });
 }
 
-RECT* zebvo_tx_get_rect(unsigned long id, RECT* rect)
+ZEB_API RECT* zebvo_tx_get_rect(unsigned long id, RECT* rect)
 {
     return on_edit(id, static_cast<RECT*>(nullptr), [&](txcb& cb) {
         if (rect != nullptr)
@@ -513,7 +513,7 @@ RECT* zebvo_tx_get_rect(unsigned long id, RECT* rect)
     });
 }
 
-RECT* zebvo_tx_get_view(unsigned long id, RECT* rect)
+ZEB_API RECT* zebvo_tx_get_view(unsigned long id, RECT* rect)
 {
     return on_edit(id, static_cast<RECT*>(nullptr), [&](txcb& cb) {
         if (rect != nullptr)
@@ -522,12 +522,12 @@ RECT* zebvo_tx_get_view(unsigned long id, RECT* rect)
     });
 }
 
-void zebvo_tx_move(unsigned long id, const RECT* rect)
+ZEB_API void zebvo_tx_move(unsigned long id, const RECT* rect)
 {
     on_edit(id, [&](txcb& cb) { zebvi_tc_move(cb, rect != nullptr ? *rect : cb.outer); });
 }
 
-void zebvo_tx_set_colors(unsigned long id, COLOR text, COLOR frame, COLOR background)
+ZEB_API void zebvo_tx_set_colors(unsigned long id, COLOR text, COLOR frame, COLOR background)
 {
     on_edit(id, [&](txcb& cb) {
         cb.text_color = text;
