@@ -23,6 +23,7 @@
 #include "zeb/memory.h"
 #include "zeb/slist.h"
 #include "zeb/treeview.h"
+#include "zeb/tx.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -285,6 +286,80 @@ void tree_scroll(WINDOW doc)
         fail("the tree did not scroll");
 }
 
+// A wrapping editor over the whole client area in the core font "fixed", as bare Motif's
+// text widget has it, shown before the timing starts.
+TXEDIT editor(WINDOW doc)
+{
+    const RECT whole{0, 0, kWindowHeight, kWindowWidth};
+    TXEDIT tx = zebv_tx_create(doc, &whole, TXATTR_WRAP | TXATTR_AUTO_VSCROLL, nullptr, 0, 0);
+    FONT font = zebv_font_create();
+    char* fixed = zebk_font_XLFD_cvt(fixed_font_name().c_str());
+    if (tx == nullptr || font == nullptr || fixed == nullptr)
+        fail("cannot create the editor");
+    zebv_font_set_native_desc(font, fixed);
+    zebv_mem_free(fixed);
+    zebv_tx_set_font(tx, font);
+    zebv_font_destroy(font);
+    settle();
+    return tx;
+}
+
+// The benchmark's document, one paragraph per line of it, drawn once at the end.
+void load_document(TXEDIT tx)
+{
+    const std::string text = document();
+    zebv_tx_suspend(tx);
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        std::string paragraph = text.substr(start, end - start);
+        if (zebv_tx_add_par(tx, 0xFFFF, paragraph.c_str()) == FALSE)
+            fail("the editor refused a paragraph");
+    }
+    zebv_tx_resume(tx);
+}
+
+void text_load(WINDOW doc)
+{
+    TXEDIT tx = editor(doc);
+    timed([&] {
+        load_document(tx);
+        settle();
+    });
+    if (zebv_tx_get_num_pars(tx) != kParagraphs)
+        fail("the editor lost paragraphs");
+}
+
+// Typing in the middle of the document, each character painted before the next comes.
+void text_insert(WINDOW doc)
+{
+    TXEDIT tx = editor(doc);
+    load_document(tx);
+    constexpr unsigned short par = kParagraphs / 2;
+    long offset = kParagraphLength / 2;
+    unsigned short line = 0;
+    while (offset > zebv_tx_get_num_chars(tx, par, line))
+        offset -= zebv_tx_get_num_chars(tx, par, line++);
+    zebv_tx_set_sel(tx, par, line, static_cast<unsigned short>(offset), par, line,
+                    static_cast<unsigned short>(offset));
+    settle();
+    const WINDOW target = zebv_tx_get_win(tx) == doc ? reinterpret_cast<WINDOW>(tx) : doc;
+    timed([&] {
+        for (int i = 0; i < kInserts; ++i) {
+            EVENT key{};
+            key.type = E_CHAR;
+            key.v.chr.ch = static_cast<unsigned char>(prose(i));
+            zebk_win_dispatch_event(target, &key);
+            settle();
+        }
+    });
+    long length = 0;
+    for (unsigned short l = 0; l < zebv_tx_get_num_par_lines(tx, par); ++l)
+        length += zebv_tx_get_num_chars(tx, par, l);
+    if (length != kParagraphLength + kInserts)
+        fail("the editor lost typed text");
+}
+
 // A new workload is a row here and, when it draws, one function above the table.
 constexpr Workload kWorkloads[] = {
     {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
@@ -297,6 +372,8 @@ constexpr Workload kWorkloads[] = {
     {"list-append-batch", "motif", "list", kWindowWidth, kWindowHeight, list_append_batch, false},
     {"tree-build-show", "fltk", "tree", kWindowWidth, kWindowHeight, tree_build_show, false},
     {"tree-scroll", "fltk", "tree", kWindowWidth, kWindowHeight, tree_scroll, false},
+    {"text-load", "motif", "text", kWindowWidth, kWindowHeight, text_load, false},
+    {"text-insert", "motif", "text", kWindowWidth, kWindowHeight, text_insert, false},
 };
 
 long doc_handler(WINDOW doc, EVENT* event)

@@ -4,6 +4,7 @@
 #include "textedit/model/positions.h"
 #include "textedit/view/draw_context.h"
 #include "textedit/view/geometry.h"
+#include "textedit/view/scrolling.h"
 #include "zeb/attr.h"
 #include "zeb/win.h"
 
@@ -11,13 +12,17 @@ namespace zeb::tx {
 
 void zebvi_tv_show_caret(txcb& cb, bool scroll)
 {
-    (void)scroll;
     if ((cb.state & TXSTATE_SUSPENDED) != 0)
         return;
     const TextPos anchor = clamp_position(cb, cb.anchor);
     const TextPos caret = clamp_position(cb, cb.caret);
     const bool insertion_point =
         anchor.par == caret.par && anchor.line == caret.line && anchor.pixel == caret.pixel;
+    if (insertion_point && scroll) {
+        long x = win_x(cb, anchor.pixel) - 1;
+        long y = row_baseline(cb, exact_row(cb, anchor.par, anchor.line)) - cb.ascent;
+        zebvi_tv_auto_scroll_rect(cb, x, y, 1, cb.ascent + cb.descent);
+    }
     if (!is_active_edit(cb))
         return;
     const long row = row_of(cb, anchor.par, anchor.line);

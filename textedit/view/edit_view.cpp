@@ -2,6 +2,7 @@
 #include "textedit/view/edit_view.h"
 
 #include "textedit/model/positions.h"
+#include "textedit/model/scrolling.h"
 #include "textedit/view/draw_context.h"
 #include "textedit/view/painting.h"
 #include "textedit/view/scrolling.h"
@@ -23,13 +24,11 @@ void EditView::repaint_all(txcb& cb)
     zebvi_tv_update(cb, false);
 }
 
-void EditView::scroll_values_changed(txcb& cb, bool, bool)
+void EditView::scroll_values_changed(txcb& cb, bool top_line, bool line_total)
 {
-    if (cb.scroll_callback == nullptr)
-        return;
-    // The callback may destroy the edit: nothing of it is read afterwards.
-    cb.scroll_callback(reinterpret_cast<TXEDIT>(&cb), handed_out_lines(top_line_number(cb)),
-                       handed_out_lines(cb.line_total), cb.h_origin);
+    // Reports come from deep inside a wrap: the host holds the call back until the edit's
+    // operation ends, when a callback that destroys the edit finds nothing of it in use.
+    zebvi_tm_do_scroll_callback(cb, top_line, line_total, false);
 }
 
 void EditView::remove_highlight(txcb& cb)
@@ -37,7 +36,10 @@ void EditView::remove_highlight(txcb& cb)
     zebvi_tv_set_hilite(cb, false);
 }
 
-void EditView::show_position(txcb&, const TextPos&) {}
+void EditView::show_position(txcb& cb, const TextPos& pos)
+{
+    zebvi_tv_auto_scroll_pos(cb, pos);
+}
 
 void EditView::suspend(txcb& cb)
 {

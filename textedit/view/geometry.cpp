@@ -42,6 +42,15 @@ long row_of(const txcb& cb, std::uint16_t par, std::uint16_t line)
     return std::clamp(row, -limit, limit);
 }
 
+long exact_row(const txcb& cb, std::uint16_t par, std::uint16_t line)
+{
+    const long limit = visible_rows(cb);
+    const long row = lines_from_top(cb, par, line, limit);
+    if (row >= -limit && row <= limit)
+        return row;
+    return zebvi_tm_lines_between(cb, cb.first_par, cb.first_line, par, line);
+}
+
 void zebvi_tv_fix_order(TextPos& first, TextPos& second)
 {
     if (zebvi_tm_compare_pos(first, second) > 0)

@@ -19,6 +19,9 @@ long row_top(const txcb& cb, long row);
 // The row of the line counted from the top line: stepping from the top line, giving up past
 // the view's last row (which gives visible_rows) or above its first (-visible_rows).
 long row_of(const txcb& cb, std::uint16_t par, std::uint16_t line);
+// The row of the line however far from the view: stepping when it is near, else counting the
+// lines between.
+long exact_row(const txcb& cb, std::uint16_t par, std::uint16_t line);
 
 // Puts the first position no later than the second.
 void zebvi_tv_fix_order(TextPos& first, TextPos& second);

@@ -19,4 +19,16 @@ void tv_scroll_rect(txcb& cb, const RECT& rect, long dx, long dy);
 void zebvi_tv_scroll_view_rect(txcb& cb, std::uint16_t par, std::uint16_t line, long delta,
                                bool update_first);
 
+// Moves the top line by whole lines, at least the pixels asked for (positive: toward the
+// start of the text); answers the pixels the text moved down, negative when up.
+long shift_v_origin(txcb& cb, long pixels);
+// Scrolls the edit so that the rectangle of the given size at (x, y) shows, as far as the
+// attributes TXATTR_AUTO_VSCROLL and TXATTR_AUTO_HSCROLL let it; x and y move with the text.
+void zebvi_tv_auto_scroll_rect(txcb& cb, long& x, long& y, long width, long height);
+// Scrolls the edit so that the position, one average character wide, shows.
+void zebvi_tv_auto_scroll_pos(txcb& cb, const TextPos& pos);
+// Scrolls the text right by dx and down by dy pixels, within the origins' limits, and shows
+// the caret where it went.
+void zebvi_tv_scroll(txcb& cb, long dx, long dy);
+
 }  // namespace zeb::tx

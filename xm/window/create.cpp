@@ -1,5 +1,6 @@
 // Top-level and child windows from window definitions, with their controls and text edits.
-#include "textedit/create.h"
+
+#include "xm/window/create.h"
 
 #include <cstdio>
 
@@ -20,12 +21,12 @@
 #include "xm/dialog/modal.h"
 #include "xm/input/mouse.h"
 #include "xm/menu/menus.h"
-#include "xm/window/create.h"
 #include "xm/window/decoration.h"
 #include "xm/window/task_window.h"
 #include "zeb/attr.h"
 #include "zeb/ctl.h"
 #include "zeb/dwin.h"
+#include "zeb/tx.h"
 #include "zeb/win.h"
 
 namespace {
@@ -281,7 +282,7 @@ void create_children(WINDOW win, win_def* defs, void* app_data)
     bool repaint = false;
     for (win_def* d = defs + 1; d->type != 0; ++d) {
         if (d->type == WC_TEXTEDIT) {
-            const bool created = zeb::zebvo_tx_create_def(d, win, app_data) != 0;
+            const bool created = zebv_tx_create_def(d, win, app_data) != nullptr;
             repaint = repaint || (created && d->title != nullptr && d->title[0] != '\0');
         } else {
             zebk_ctl_create_def(d, win, app_data);

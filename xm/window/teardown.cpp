@@ -103,6 +103,9 @@ void destroy_widget_later(WidgetRef widget)
 
 void free_record_later(WindowRecord* w)
 {
+    // The colour set is the record's own; nothing reads it once the window is gone.
+    zebv_mem_free(w->colors.pairs);
+    w->colors = COLOR_SET{};
     Teardown& t = teardown.get();
     if (t.depth == 0 || !keep(t.records, w))
         zebv_mem_free(w);

@@ -68,6 +68,7 @@ void zebxi_destroy_cb(WidgetRef, void* client_data, void*)
     }
     zebxi_register_destroy_focus(handle(w));
     live::remove(w);
+    zebv_mem_free(w->colors.pairs);
     zebv_mem_free(w);
 }
 
