@@ -17,11 +17,6 @@ ZEB_API long zebv_tx_get_attr(TXEDIT)
     return 0;
 }
 
-ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW, FONT, long)
-{
-    return FALSE;
-}
-
 ZEB_API BOOLEAN zebk_dm_post_color_sel(COLOR*, long)
 {
     return FALSE;
