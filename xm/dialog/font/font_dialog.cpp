@@ -583,7 +583,7 @@ void build_check_boxes(FontFields& f)
     f.widgets.check_row = XmCreateRowColumn(f.widgets.inner, const_cast<char*>("checkboxrowcol"),
                                             args.list(), args.count());
     for (std::size_t box = 0; box < std::size(kCheckBoxes); ++box) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "check%zu", box);
         const zeb::ScopedXmString label(kCheckBoxes[box].label);
         xt::Args<3> box_args;

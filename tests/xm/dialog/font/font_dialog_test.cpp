@@ -302,6 +302,7 @@ TEST(FontDialog, PresetsTimesBold12AndAcceptSendsAScreenFont)
                  << zebv_font_get_size(font);
             report_line(line.str());
             settle();
+            zebv_font_destroy(font);
         });
     });
     std::size_t seen = 0;
