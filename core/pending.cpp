@@ -5,11 +5,6 @@
 
 extern "C" {
 
-ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW, FONT, long)
-{
-    return FALSE;
-}
-
 ZEB_API BOOLEAN zebk_dm_post_color_sel(COLOR*, long)
 {
     return FALSE;

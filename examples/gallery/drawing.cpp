@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "zeb/dm.h"
 #include "zeb/dwin.h"
 #include "zeb/event.h"
 #include "zeb/font.h"
@@ -16,6 +17,9 @@ constexpr short kPanelWidth = 560;
 constexpr short kPanelHeight = 520;
 constexpr short kCell = 60;  // the width of one sample
 constexpr unsigned short kScreenDotsPerInch = 100;
+
+WINDOW drawing_panel = nullptr;
+FONT chosen_font = nullptr;  // the font dialog's last choice, shown under the families
 
 RECT rect(int left, int top, int right, int bottom)
 {
@@ -173,6 +177,14 @@ void families(WINDOW win, int top)
         y += 26;
     }
     zebv_font_destroy(font);
+    if (chosen_font != nullptr) {
+        zebk_dwin_set_font(win, chosen_font);
+        zebk_dwin_set_fore_color(win, COLOR_RED);
+        char sample[96];
+        std::snprintf(sample, sizeof sample, "%s %ld: the font dialog's choice",
+                      zebv_font_get_family(chosen_font), zebv_font_get_size(chosen_font));
+        zebk_dwin_draw_text(win, 70, y + 4, sample, -1);
+    }
     if (saved != nullptr) {
         zebk_dwin_set_font(win, saved);
         zebv_font_destroy(saved);
@@ -194,8 +206,12 @@ void paint(WINDOW win)
 
 long panel_handler(WINDOW win, EVENT* event)
 {
-    if (event->type == E_UPDATE)
+    if (event->type == E_UPDATE) {
         paint(win);
+    } else if (event->type == E_FONT && chosen_font != nullptr) {
+        zebv_font_copy(chosen_font, event->v.font.font, FONT_COPY_ALL);
+        zebk_dwin_invalidate_rect(win, nullptr);
+    }
     return 0;
 }
 
@@ -223,9 +239,24 @@ void print_drawing()
     zebk_print_destroy(job);
 }
 
+void choose_drawing_font()
+{
+    if (drawing_panel == nullptr)
+        return;
+    if (chosen_font == nullptr) {
+        chosen_font = zebv_font_create();
+        zebv_font_set_family(chosen_font, "times");
+        zebv_font_set_size(chosen_font, 18);
+    }
+    // The panel takes the choice from its E_FONT.
+    zebv_dm_post_font_sel(drawing_panel, chosen_font, 1, 0);
+}
+
 WINDOW drawing_section(WINDOW gallery)
 {
     const RECT where = rect(320, 20, 320 + kPanelWidth, 20 + kPanelHeight);
-    return zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0, EVENT_MASK_BIT(E_UPDATE),
-                           panel_handler, nullptr);
+    drawing_panel =
+        zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0,
+                        EVENT_MASK_BIT(E_UPDATE) | EVENT_MASK_BIT(E_FONT), panel_handler, nullptr);
+    return drawing_panel;
 }

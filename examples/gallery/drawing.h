@@ -7,3 +7,5 @@
 WINDOW drawing_section(WINDOW gallery);
 // Prints the drawing panel's picture on one page, painted by the code that paints the panel.
 void print_drawing();
+// Lets the user choose the font of the drawing panel's last sample line.
+void choose_drawing_font();
