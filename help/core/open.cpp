@@ -20,7 +20,7 @@ using zeb::help::HelpHandle;
 using zeb::help::HelpInfo;
 using zeb::help::kPathSize;
 
-// The places searched for a help file that is not in its specification's directory: the
+// The places searched for a help file that is not in its FILE_SPEC's directory: the
 // current directory, then the directory lists of these environment variables.
 constexpr const char* kSearchPaths[] = {"", "HELP", "ZEBPATH", "PATH"};
 
@@ -42,7 +42,7 @@ bool exists(const char* path)
     return ::stat(path, &status) == 0;
 }
 
-// Copies the specification's name as whole characters. A name that does not fit, or whose
+// Copies the FILE_SPEC's name as whole characters. A name that does not fit, or whose
 // bytes do not all make characters, is not cut short: it cannot be found.
 bool copy_name(char (&out)[kPathSize], const char* name)
 {
@@ -50,7 +50,7 @@ bool copy_name(char (&out)[kPathSize], const char* name)
     return std::strcmp(out, name) == 0;
 }
 
-// The help file that the specification names, into found.
+// The help file that the FILE_SPEC names, into found.
 bool find_help_file(const FILE_SPEC& file, const char* extension, char (&found)[kPathSize])
 {
     const char* name = file.name;

@@ -31,7 +31,7 @@ struct FontEntry {
     int height;  // ascent + descent + leading
     FONT font;
     char* spec;
-    short native;  // the specification is a native font name
+    short native;  // spec is a native font name
 };
 static_assert(sizeof(FontEntry) == 48);
 

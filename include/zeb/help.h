@@ -58,9 +58,9 @@ enum MENU_TAG_HELP {
    an error (a NULL handle or pointer 0x00210000, an invalid help handle 0x01220001, an invalid
    window 0x01220002, a bad tag 0x01250001); it then returns 0, NULL or nothing. */
 
-/* Opens the help file named by the specification, with its extension replaced by ".csc". A
+/* Opens the help file that the FILE_SPEC names, with its extension replaced by ".csc". A
    name that begins with '.' or '/' is taken as it is; another is looked for in the
-   specification's directory, then in the current directory and along the lists of HELP,
+   FILE_SPEC's directory, then in the current directory and along the lists of HELP,
    ZEBPATH and PATH. The caller closes the handle; NULL when the file is not found or cannot be
    opened (the viewer reports its own errors). */
 ZEB_API HELP_HANDLE zeb_help_open_helpfile(FILE_SPEC* file, unsigned long flags);

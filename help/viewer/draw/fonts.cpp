@@ -41,7 +41,7 @@ constexpr const char* kDefaultFamily = "fixed";
 constexpr int kDefaultFontCode = '0';
 constexpr std::size_t kWordMax = 64;
 
-// The field of a comma-separated specification that starts at `at`, without blanks around
+// The field of a comma-separated font specification that starts at `at`, without blanks around
 // it, copied into `word` (cut to its size); `at` moves past the comma.
 bool next_field(const char*& at, char (&word)[kWordMax])
 {

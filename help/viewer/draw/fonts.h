@@ -1,4 +1,4 @@
-// The fonts of a help file's font table: made from their specifications and measured once,
+// The fonts of a help file's font table: made from their font specifications and measured once,
 // on an off-screen window, when the file's first window is made.
 #pragma once
 
@@ -13,17 +13,17 @@ struct FontSpec {
     long style;          // FONT_STYLE_ bits up to the first unknown word
 };
 
-// Reads the portable form of a specification.
+// Reads the portable form of a font specification.
 FontSpec parse_font_spec(const char* spec);
 
-// Whether the specification names a native font of the window's font system: the text before
+// Whether the font text names a native font of the window's font system: the text before
 // its first '/' is the system's platform name, in any case.
 bool is_native_font_spec(WINDOW window, const char* spec);
 
 // Makes the entry's font the window's drawing font.
 void helpgi_set_font(HelpInfo* info, WINDOW window, const FontEntry* entry);
 
-// Creates the entry's font from the specification (the default font for NULL or an empty
+// Creates the entry's font from its font text (the default font for NULL or an empty
 // one) and measures it on the window. For the default entry, code '0', the help file's tab
 // width becomes the width of "WWWW" in the window's font.
 void helpg_get_font_info(HelpInfo* info, WINDOW window, const char* spec, FontEntry* entry);
