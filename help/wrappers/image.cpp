@@ -62,6 +62,15 @@ bool two_rectangles(const RECT*& first, const RECT*& second, RECT& first_spare, 
     return true;
 }
 
+// The readers take a path or a stream; only its presence is checked.
+template <typename Source>
+IMAGE checked_read(const char* name, Source source, IMAGE (*read)(Source))
+{
+    const zeb::ApiMark mark(name);
+    WRAP_CHECK(source != nullptr, kNullHandle, nullptr);
+    return read(source);
+}
+
 }  // namespace
 
 extern "C" {
@@ -174,65 +183,47 @@ ZEB_API unsigned char* zeb_image_get_scanline(IMAGE image, short row)
 
 ZEB_API IMAGE zeb_image_read(const char* path)
 {
-    const zeb::ApiMark mark("zeb_image_read");
-    WRAP_CHECK(path != nullptr, kNullHandle, nullptr);
-    return zebv_image_read(path);
+    return checked_read("zeb_image_read", path, zebv_image_read);
 }
 
 ZEB_API IMAGE zeb_image_read_bmp(const char* path)
 {
-    const zeb::ApiMark mark("zeb_image_read_bmp");
-    WRAP_CHECK(path != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_bmp_from_fn(path);
+    return checked_read("zeb_image_read_bmp", path, zebv_image_read_bmp_from_fn);
 }
 
 ZEB_API IMAGE zeb_image_read_bmp_from_iostr(iostr* stream)
 {
-    const zeb::ApiMark mark("zeb_image_read_bmp_from_iostr");
-    WRAP_CHECK(stream != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_bmp(stream);
+    return checked_read("zeb_image_read_bmp_from_iostr", stream, zebv_image_read_bmp);
 }
 
 ZEB_API IMAGE zeb_image_read_macpict(const char* path)
 {
-    const zeb::ApiMark mark("zeb_image_read_macpict");
-    WRAP_CHECK(path != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_macpict_from_fn(path);
+    return checked_read("zeb_image_read_macpict", path, zebv_image_read_macpict_from_fn);
 }
 
 ZEB_API IMAGE zeb_image_read_macpict_from_iostr(iostr* stream)
 {
-    const zeb::ApiMark mark("zeb_image_read_macpict_from_iostr");
-    WRAP_CHECK(stream != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_macpict(stream);
+    return checked_read("zeb_image_read_macpict_from_iostr", stream, zebv_image_read_macpict);
 }
 
 ZEB_API IMAGE zeb_image_read_xbm(const char* path)
 {
-    const zeb::ApiMark mark("zeb_image_read_xbm");
-    WRAP_CHECK(path != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_xbm_from_fn(path);
+    return checked_read("zeb_image_read_xbm", path, zebv_image_read_xbm_from_fn);
 }
 
 ZEB_API IMAGE zeb_image_read_xbm_from_iostr(iostr* stream)
 {
-    const zeb::ApiMark mark("zeb_image_read_xbm_from_iostr");
-    WRAP_CHECK(stream != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_xbm(stream);
+    return checked_read("zeb_image_read_xbm_from_iostr", stream, zebv_image_read_xbm);
 }
 
 ZEB_API IMAGE zeb_image_read_xpm(const char* path)
 {
-    const zeb::ApiMark mark("zeb_image_read_xpm");
-    WRAP_CHECK(path != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_xpm_from_fn(path);
+    return checked_read("zeb_image_read_xpm", path, zebv_image_read_xpm_from_fn);
 }
 
 ZEB_API IMAGE zeb_image_read_xpm_from_iostr(iostr* stream)
 {
-    const zeb::ApiMark mark("zeb_image_read_xpm_from_iostr");
-    WRAP_CHECK(stream != nullptr, kNullHandle, nullptr);
-    return zebv_image_read_xpm(stream);
+    return checked_read("zeb_image_read_xpm_from_iostr", stream, zebv_image_read_xpm);
 }
 
 ZEB_API void zeb_image_set_clut(IMAGE image, int index, COLOR color)
