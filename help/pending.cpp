@@ -8,12 +8,15 @@
 
 extern "C" {
 
-// The in-process viewer's service table: the extension and flavor, no services yet.
+#ifndef ZEB_HELP_VIEWER_PROCESS
+// The in-process viewer's service table: the extension and flavor, no services yet. The
+// viewer-process library has its own.
 void zebv_attach_services(zeb::help::HelpServices* services)
 {
     std::strcpy(services->extension, ".csc");
     services->flavor = 4;
 }
+#endif
 
 ZEB_API int zebvi_help_read_assoc_file(zeb::help::HelpInfo*, const char*)
 {
