@@ -74,8 +74,9 @@ bool introduce(ClientContext& context, RunRecord& run)
 
 void send_msg(HelpInfo* info, Request request, long topic)
 {
-    // A path that does not fit the open request cannot be cut: the viewer would open another
-    // file. Nothing is started or sent for it.
+    // Without a path the file was never opened, and no viewer has anything to close. A path
+    // that does not fit the open request cannot be cut either: the viewer would open another
+    // file. Nothing is started or sent for them.
     if (info == nullptr || info->path == nullptr ||
         std::strlen(info->path) > zeb::help::ipc::kMaxText)
         return;

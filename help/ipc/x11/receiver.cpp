@@ -38,8 +38,8 @@ BOOLEAN ipc_X_hook(XEvent* event)
 {
     using namespace zeb::help::ipc;
     XIpcContext& context = x_ipc_context();
-    if (event->type == ClientMessage && event->xclient.message_type == context.flag_atom &&
-        context.flag_atom != None && event->xclient.format == 8) {
+    if (context.flag_atom != None && event->type == ClientMessage &&
+        event->xclient.message_type == context.flag_atom && event->xclient.format == 8) {
         const auto* data = reinterpret_cast<const unsigned char*>(event->xclient.data.b);
         // The callback may run a loop that enters this hook again: it gets a copy of its own.
         HelpMessage message;

@@ -30,9 +30,9 @@ zeb::test::ToolkitOptions bare_server()
 }
 
 // The other processes of the display, played through the harness's own connection.
-class Display_ {
+class OtherClients {
 public:
-    explicit Display_(Display* display)
+    explicit OtherClients(Display* display)
         : x_(display),
           flag_(XInternAtom(x_, "WIRM_IPC_FLAG", False)),
           list_(XInternAtom(x_, "WIRM_IPC_ROOT_LIST", False))
@@ -103,7 +103,7 @@ IpcWindow start_layer(int flags = kSendOnly, MessageCallback callback = nullptr)
 TEST(X11Transport, InitAnnouncesTheTaskWindowListeningForNoOne)
 {
     zeb::test::RunningToolkit toolkit{bare_server()};
-    Display_ others{toolkit.observer()};
+    OtherClients others{toolkit.observer()};
     const Window earlier = others.window("0 ");
     others.set_list({earlier});
 
@@ -120,7 +120,7 @@ TEST(X11Transport, InitAnnouncesTheTaskWindowListeningForNoOne)
 TEST(X11Transport, AFullListLeavesANewWindowUnannounced)
 {
     zeb::test::RunningToolkit toolkit{bare_server()};
-    Display_ others{toolkit.observer()};
+    OtherClients others{toolkit.observer()};
     std::vector<Window> eleven;
     for (int i = 0; i < kRootListEntries; ++i)
         eleven.push_back(others.window("-1 "));
@@ -133,7 +133,7 @@ TEST(X11Transport, AFullListLeavesANewWindowUnannounced)
 TEST(X11Transport, ConnectDropsVanishedAndRepeatedEntriesAndFindsTheViewer)
 {
     zeb::test::RunningToolkit toolkit{bare_server()};
-    Display_ others{toolkit.observer()};
+    OtherClients others{toolkit.observer()};
     const Window unflagged = others.window();
     const Window garbled = others.window("x1 ");
     const Window gone = others.vanished();
@@ -162,7 +162,7 @@ TEST(X11Transport, ConnectDropsVanishedAndRepeatedEntriesAndFindsTheViewer)
 TEST(X11Transport, DamagedRootListsFindNoPeerAndBreakNothing)
 {
     zeb::test::RunningToolkit toolkit{bare_server()};
-    Display_ others{toolkit.observer()};
+    OtherClients others{toolkit.observer()};
     const IpcWindow own = start_layer();
 
     const unsigned char marker_only[] = {'D', 'o', 'Q'};
@@ -210,7 +210,7 @@ TEST(X11Transport, DamagedRootListsFindNoPeerAndBreakNothing)
 TEST(X11Transport, RemovingAnUnlistedWindowLeavesTheListAsItIs)
 {
     zeb::test::RunningToolkit toolkit{bare_server()};
-    Display_ others{toolkit.observer()};
+    OtherClients others{toolkit.observer()};
     const Window a = others.window("0 ");
     const Window b = others.window("0 ");
     start_layer();
@@ -272,7 +272,7 @@ TEST(X11Transport, AListeningProcessReceivesWholeMessages)
 TEST(X11Transport, SendingToAVanishedPeerFailsAndUnlistsIt)
 {
     zeb::test::RunningToolkit toolkit{bare_server()};
-    Display_ others{toolkit.observer()};
+    OtherClients others{toolkit.observer()};
     const Window viewer = others.window("0 ");
     others.set_list({viewer});
     const IpcWindow own = start_layer();
