@@ -19,9 +19,13 @@
 #include "help/viewer/window/strings.h"
 #include "help/viewer/window/view.h"
 
+// The viewer-process library carries none of the in-process viewer.
+#ifndef ZEB_HELP_VIEWER_PROCESS
+
 extern "C" {
 
-// The in-process viewer's service table: the extension and flavor, no services yet.
+// The in-process viewer's service table: the extension and flavor, no services yet. The
+// viewer-process library has its own.
 void zebv_attach_services(zeb::help::HelpServices* services)
 {
     std::strcpy(services->extension, ".csc");
@@ -112,3 +116,5 @@ const char* helpg_fetch_string(long, const char* default_text)
 }
 
 }  // namespace zeb::help
+
+#endif  // ZEB_HELP_VIEWER_PROCESS
