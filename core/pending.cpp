@@ -1,5 +1,4 @@
 // Placeholders for functions whose real home is not built yet. Each goes when its module lands.
-#include "core/dialog/ctools_dialog.h"
 #include "textedit/create.h"
 #include "zeb/dm.h"
 #include "zeb/tx.h"
@@ -22,21 +21,11 @@ ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW, FONT, long)
     return FALSE;
 }
 
-ZEB_API BOOLEAN zebk_dm_post_color_sel(COLOR*, long)
-{
-    return FALSE;
-}
-
 }  // extern "C"
 
 namespace zeb {
 
 long zebvo_tx_create_def(win_def*, WINDOW, void*)
-{
-    return 0;
-}
-
-long zebvi_ctools_dlg_event_handler(WINDOW, EVENT*)
 {
     return 0;
 }
