@@ -65,6 +65,7 @@ void start_work(CtoolsDialog& d)
         w = nullptr;
     for (WINDOW& w : d.custom)
         w = nullptr;
+    d.notebook = nullptr;
     d.pen_face = nullptr;
     d.brush_face = nullptr;
     d.result = FALSE;
@@ -119,6 +120,7 @@ void build(CtoolsDialog& d, WINDOW dialog)
         zebk_ctl_create(WC_NOTEBOOK, &area, "Notebook", dialog, 0, nullptr, kNotebook);
     if (notebook == nullptr)
         return;
+    d.notebook = notebook;
     short tab = 0;
     for (std::size_t k = 0; k < std::size(kPageKinds); ++k) {
         const PageKind& kind = kPageKinds[k];

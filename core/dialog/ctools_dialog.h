@@ -35,6 +35,7 @@ struct CtoolsDialog {
     WINDOW swatches[kSwatches];
     COLOR standard[kStandardColors];
     WINDOW custom[kSwatchGroups];
+    WINDOW notebook;
     WINDOW pen_face;
     WINDOW brush_face;
     int brush_patterns[kBrushPatterns + 1];  // entries 1 to 8
