@@ -7,3 +7,6 @@
 WINDOW drawing_section(WINDOW gallery);
 // Prints the drawing panel's picture on one page, painted by the code that paints the panel.
 void print_drawing();
+// The draw-tools and colour dialogs: the panel's sample of chosen tools, and its background.
+void choose_drawing_tools();
+void choose_drawing_background();
