@@ -142,6 +142,16 @@ void release_palette(WindowRecord& w)
     w.side_block = nullptr;
 }
 
+// The pairs of the window's or control's own colours belong to its record.
+void release_colors(WindowRecord& w)
+{
+    zebv_mem_free(w.colors.pairs);
+    w.colors.pairs = nullptr;
+    w.colors.present = 0;
+    w.colors.count = 0;
+    w.colors.capacity = 0;
+}
+
 void destroy_fonts(WindowRecord& w)
 {
     zebv_font_destroy(w.window_font);
@@ -192,6 +202,7 @@ void destroy_control(WindowRecord& w)
     w.control_font = nullptr;
     // Controls get a side block like every window.
     release_palette(w);
+    release_colors(w);
     if (w.part.control.font_list != nullptr)
         XmFontListFree(static_cast<XmFontList>(w.part.control.font_list));
     w.part.control.font_list = nullptr;
@@ -283,6 +294,7 @@ void destroy_window(WindowRecord& w)
 
     // Handlers of E_DESTROY may still have used these.
     release_palette(w);
+    release_colors(w);
     destroy_fonts(w);
 
     if (kind_proper(w) == WK_TASK) {

@@ -219,7 +219,7 @@ void show_values(WINDOW win, unsigned long rgb)
 {
     for (const Channel& c : kChannels) {
         if (WINDOW text = control(win, c.text)) {
-            char value[8];
+            char value[24];
             std::snprintf(value, sizeof value, "%ld", static_cast<long>(channel_of(rgb, c)));
             zebk_vobj_set_title(text, value);
         }
