@@ -18,7 +18,9 @@ set(ZEB_STANDARD_RESOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../resources/standard.toml
     ${CMAKE_CURRENT_LIST_DIR}/../resources/scrollbars.uil
     ${CMAKE_CURRENT_LIST_DIR}/../resources/dialogs.uil
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/page_setup.uil)
+    ${CMAKE_CURRENT_LIST_DIR}/../resources/page_setup.uil
+    ${CMAKE_CURRENT_LIST_DIR}/../resources/draw_tools.toml
+    ${CMAKE_CURRENT_LIST_DIR}/../resources/color_dialog.toml)
 
 function(zeb_add_resources)
     cmake_parse_arguments(ARG "NO_STANDARD" "TARGET;OUTPUT;MENUBAR;BLOCK_SIZE" "SOURCES" ${ARGN})

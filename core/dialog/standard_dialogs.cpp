@@ -80,13 +80,15 @@ ZEB_API BOOLEAN zebv_dm_post_color_sel(COLOR* color, long options)
 ZEB_API BOOLEAN zebv_dm_post_ctools_sel(CTOOLS* tools, long pages)
 {
     const DialogTopic topic(HELP_TOPIC_CTOOLS);
-    zeb::CtoolsRequest request{tools, pages, FALSE};
+    zeb::CtoolsDialog record{};
+    record.tools = tools;
+    record.pages = pages;
     auto* task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
     WINDOW dialog = zeb::create_resource_window(RES_ID_CTOOLS_DIALOG, task, kEveryEvent,
-                                                &zeb::zebvi_ctools_dlg_event_handler, &request);
+                                                &zeb::zebvi_ctools_dlg_event_handler, &record);
     if (dialog == nullptr)
         zebv_dm_post_error_va("%s", "Can't open window");
-    return request.result;
+    return record.result;
 }
 
 }  // extern "C"

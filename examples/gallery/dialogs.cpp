@@ -92,9 +92,20 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {301, note},      {302, warning}, {303, error},     {304, message},
-    {305, question},  {306, prompt},  {307, open_file}, {308, save_file},
-    {309, directory}, {310, about},   {311, fatal},     {320, choose_drawing_font},
+    {301, note},
+    {302, warning},
+    {303, error},
+    {304, message},
+    {305, question},
+    {306, prompt},
+    {307, open_file},
+    {308, save_file},
+    {309, directory},
+    {310, about},
+    {311, fatal},
+    {312, choose_drawing_tools},
+    {313, choose_drawing_background},
+    {320, choose_drawing_font},
 };
 
 }  // namespace

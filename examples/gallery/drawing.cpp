@@ -20,6 +20,14 @@ constexpr unsigned short kScreenDotsPerInch = 100;
 
 WINDOW drawing_panel = nullptr;
 FONT chosen_font = nullptr;  // the font dialog's last choice, shown under the families
+// What the Dialogs menu chose: the tools of the last row and the panel's background.
+CTOOLS chosen_tools{{3, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLUE},
+                    {PATTERN_CROSS, COLOR_RED},
+                    DRAW_MODE_COPY,
+                    COLOR_BLACK,
+                    COLOR_WHITE,
+                    FALSE};
+COLOR background = COLOR_WHITE;
 
 RECT rect(int left, int top, int right, int bottom)
 {
@@ -191,10 +199,25 @@ void families(WINDOW win, int top)
     }
 }
 
+// A figure and a line of text in the tools that the draw-tools dialog chose.
+void chosen(WINDOW win, int top)
+{
+    label(win, top + 14, "Chosen");
+    CTOOLS saved{};
+    zebk_dwin_get_draw_ctools(win, &saved);
+    zebk_dwin_set_draw_ctools(win, &chosen_tools);
+    const RECT box = rect(70, top, 178, top + 60);
+    zebk_dwin_draw_rect(win, &box);
+    const RECT oval = rect(190, top, 298, top + 60);
+    zebk_dwin_draw_oval(win, &oval);
+    zebk_dwin_draw_text(win, 310, top + 36, "text in the chosen colours", -1);
+    zebk_dwin_set_draw_ctools(win, &saved);
+}
+
 void paint(WINDOW win)
 {
     pen(win, 1, PATTERN_HOLLOW, PEN_STYLE_SOLID, COLOR_BLACK);
-    brush(win, PATTERN_SOLID, COLOR_WHITE);
+    brush(win, PATTERN_SOLID, background);
     const RECT all = rect(0, 0, 0x7FFF, 0x7FFF);
     zebk_dwin_draw_rect(win, &all);
     pens(win, 10);
@@ -202,6 +225,7 @@ void paint(WINDOW win)
     modes(win, 130);
     shapes(win, 190);
     families(win, 260);
+    chosen(win, 420);
 }
 
 long panel_handler(WINDOW win, EVENT* event)
@@ -259,4 +283,16 @@ WINDOW drawing_section(WINDOW gallery)
         zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0,
                         EVENT_MASK_BIT(E_UPDATE) | EVENT_MASK_BIT(E_FONT), panel_handler, nullptr);
     return drawing_panel;
+}
+
+void choose_drawing_tools()
+{
+    if (zebv_dm_post_ctools_sel(&chosen_tools, 0x80) != FALSE && drawing_panel != nullptr)
+        zebk_dwin_invalidate_rect(drawing_panel, nullptr);
+}
+
+void choose_drawing_background()
+{
+    if (zebv_dm_post_color_sel(&background, 0) != FALSE && drawing_panel != nullptr)
+        zebk_dwin_invalidate_rect(drawing_panel, nullptr);
 }

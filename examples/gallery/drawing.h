@@ -9,3 +9,6 @@ WINDOW drawing_section(WINDOW gallery);
 void print_drawing();
 // Lets the user choose the font of the drawing panel's last sample line.
 void choose_drawing_font();
+// The draw-tools and colour dialogs: the panel's sample of chosen tools, and its background.
+void choose_drawing_tools();
+void choose_drawing_background();
