@@ -7,7 +7,9 @@
 
 ZEB_BEGIN_DECLS
 
-/* Attribute ids. A value that names a text or a function is its address. */
+/* Attribute ids, grouped by the hundreds. A value that names a text or a function is its
+   address, which the toolkit keeps: the text or function must outlive its use. */
+
 #define ATTR_BACK_COLOR 100    /* background of the task window as 0xRRGGBB; read on demand */
 #define ATTR_COLOR_DISPLAY 101 /* 1 when the screen is deeper than one plane */
 #define ATTR_102 102           /* 1, for applications */
@@ -15,64 +17,71 @@ ZEB_BEGIN_DECLS
 #define ATTR_APP_CONFIG 104    /* address of the toolkit's copy of the start-up configuration */
 #define ATTR_DISPLAY_CLASS 105 /* 0 monochrome ... 5 true colour */
 
-#define ATTR_PUSHBUTTON_HEIGHT 200 /* measured sizes of the standard controls, in pixels */
-#define ATTR_CHECKBOX_HEIGHT 201
-#define ATTR_EDIT_HEIGHT 202
-#define ATTR_HSCROLL_HEIGHT 203
-#define ATTR_VSCROLL_WIDTH 204
-#define ATTR_RADIOBUTTON_HEIGHT 205
-#define ATTR_TEXT_HEIGHT 206
-#define ATTR_207 207 /* 16, for applications */
-#define ATTR_208 208 /* 16, for applications */
+/* Sizes of the standard controls in pixels, measured on first read after start-up and kept;
+   read before it, the fallback in brackets. */
+#define ATTR_PUSHBUTTON_HEIGHT 200  /* height of a push button (20) */
+#define ATTR_CHECKBOX_HEIGHT 201    /* height of a check box (18) */
+#define ATTR_EDIT_HEIGHT 202        /* height of a one-line edit field (30) */
+#define ATTR_HSCROLL_HEIGHT 203     /* height of a horizontal scroll bar (18) */
+#define ATTR_VSCROLL_WIDTH 204      /* width of a vertical scroll bar (18) */
+#define ATTR_RADIOBUTTON_HEIGHT 205 /* height of a radio button (18) */
+#define ATTR_TEXT_HEIGHT 206        /* height of a static text (16) */
+#define ATTR_207 207                /* 16, for applications */
+#define ATTR_208 208                /* 16, for applications */
 
 #define ATTR_SCREEN_WINDOW 300 /* WINDOW: owner of the application-wide extension objects */
-#define ATTR_TASK_WINDOW 301   /* WINDOW */
+#define ATTR_TASK_WINDOW 301   /* WINDOW: the task window */
 
-#define ATTR_SCREEN_HEIGHT 400 /* pixels */
-#define ATTR_SCREEN_WIDTH 401
-#define ATTR_SCREEN_HRES 402 /* pixels per inch */
-#define ATTR_SCREEN_VRES 403
-#define ATTR_PRINT_PAGE_HEIGHT 404 /* default printable height in printer dots */
-#define ATTR_PRINT_PAGE_WIDTH 405
-#define ATTR_PRINT_HRES 406 /* printer dots per inch */
-#define ATTR_PRINT_VRES 407
-#define ATTR_WM_TOP_INSET 408 /* title bar height plus resize frame width */
-#define ATTR_WM_TOP_INSET_2 409
+#define ATTR_SCREEN_HEIGHT 400 /* height of the screen in pixels */
+#define ATTR_SCREEN_WIDTH 401  /* width of the screen in pixels */
+#define ATTR_SCREEN_HRES 402   /* horizontal pixels per inch */
+#define ATTR_SCREEN_VRES 403   /* vertical pixels per inch */
+#define ATTR_PRINT_PAGE_HEIGHT \
+    404 /* 3150, the default printable height in dots, for applications */
+#define ATTR_PRINT_PAGE_WIDTH                                                                  \
+    405                         /* 2400, the default printable width in dots, for applications \
+                                 */
+#define ATTR_PRINT_HRES 406     /* 300 printer dots per inch, horizontally */
+#define ATTR_PRINT_VRES 407     /* 300 printer dots per inch, vertically */
+#define ATTR_WM_TOP_INSET 408   /* title bar height plus resize frame width (507 + 500) */
+#define ATTR_WM_TOP_INSET_2 409 /* the same as 408 */
 
-#define ATTR_WM_FRAME_WIDTH 500 /* window-manager decoration sizes, in pixels */
-#define ATTR_WM_FRAME_HEIGHT 501
-#define ATTR_WM_BORDER_WIDTH 502
-#define ATTR_WM_BORDER_HEIGHT 503
-#define ATTR_WM_BORDER_WIDTH_2 504
-#define ATTR_WM_BORDER_HEIGHT_2 505
-#define ATTR_MENU_HEIGHT 506 /* the task window's menu bar */
-#define ATTR_WM_TITLE_HEIGHT 507
+/* The window manager's decorations in pixels, as last measured when a top-level window was
+   placed. */
+#define ATTR_WM_FRAME_WIDTH 500     /* resize frame, left and right (10) */
+#define ATTR_WM_FRAME_HEIGHT 501    /* the same frame, top and bottom */
+#define ATTR_WM_BORDER_WIDTH 502    /* border inside the frame (5) */
+#define ATTR_WM_BORDER_HEIGHT 503   /* the same border */
+#define ATTR_WM_BORDER_WIDTH_2 504  /* the same border */
+#define ATTR_WM_BORDER_HEIGHT_2 505 /* the same border */
+#define ATTR_MENU_HEIGHT 506        /* height of the task window's menu bar */
+#define ATTR_WM_TITLE_HEIGHT 507    /* height of the title bar (18) */
 
 #define ATTR_WIN_DRAW_GC 601 /* per window: the drawing graphics context */
 #define ATTR_WIN_XWINDOW 602 /* per window: the X window of its client area */
 #define ATTR_NAV_ACTIVE 603  /* 1 while keyboard navigation objects exist */
 
-#define ATTR_DEBUG_FILENAME 700  /* char*: the debug file; NULL restores the default */
-#define ATTR_MEM_FULL_HOOK 701   /* BOOLEAN hook(unsigned long size): nonzero retries once */
-#define ATTR_KEY_HOOK 702        /* application key hook; NULL restores the toolkit's own */
-#define ATTR_XEVENT_HOOK 703     /* hook(XEvent*) seen before every X event; 0 discards it */
-#define ATTR_NO_UPDATE_STATE 704 /* nonzero: messages are not held during updates */
-#define ATTR_FATAL_EXIT_HOOK 705 /* called before a fatal message ends the application */
-#define ATTR_ERROR_HANDLER 706   /* the application's handler of the base error frame */
-#define ATTR_707 707             /* answered by the outside interface library */
-#define ATTR_DEFAULT_PALETTE_TYPE 708
-#define ATTR_ERRTXT_FILENAME 709 /* char*: the message text file */
-#define ATTR_EVENT_HOOK 710      /* called before a window's extension objects */
-#define ATTR_EVENT_HOOK_DATA 711 /* first argument of that hook */
-#define ATTR_COLLATE_HOOK 712    /* string collation */
-#define ATTR_MULTIBYTE 713       /* nonzero: multibyte text; set before start-up */
-#define ATTR_UID_FILENAME 714    /* char*: the UID file; set before start-up */
-#define ATTR_CTL_COLORS 715      /* COLOR_PAIR*: application-wide control colours */
-#define ATTR_TITLE_STRING_ID 716 /* string resource of the application title */
-#define ATTR_TEXT2_STRING_ID 717 /* string resource of the task window title */
-#define ATTR_TX_MODE 718         /* text edit mode */
-#define ATTR_CTL_FONT_RID 719    /* font resource of the default control font */
-#define ATTR_720 720             /* for applications */
+#define ATTR_DEBUG_FILENAME 700       /* char*: the debug file; NULL restores the default */
+#define ATTR_MEM_FULL_HOOK 701        /* BOOLEAN hook(unsigned long size): nonzero retries once */
+#define ATTR_KEY_HOOK 702             /* application key hook; NULL restores the toolkit's own */
+#define ATTR_XEVENT_HOOK 703          /* hook(XEvent*) seen before every X event; 0 discards it */
+#define ATTR_NO_UPDATE_STATE 704      /* nonzero: messages are not held during updates */
+#define ATTR_FATAL_EXIT_HOOK 705      /* called before a fatal message ends the application */
+#define ATTR_ERROR_HANDLER 706        /* the application's handler of the base error frame */
+#define ATTR_707 707                  /* answered by the outside interface library */
+#define ATTR_DEFAULT_PALETTE_TYPE 708 /* type of the default palette */
+#define ATTR_ERRTXT_FILENAME 709      /* char*: the message text file */
+#define ATTR_EVENT_HOOK 710           /* called before a window's extension objects */
+#define ATTR_EVENT_HOOK_DATA 711      /* first argument of that hook */
+#define ATTR_COLLATE_HOOK 712         /* string collation */
+#define ATTR_MULTIBYTE 713            /* nonzero: multibyte text; set before start-up */
+#define ATTR_UID_FILENAME 714         /* char*: the UID file; set before start-up */
+#define ATTR_CTL_COLORS 715           /* COLOR_PAIR*: application-wide control colours */
+#define ATTR_TITLE_STRING_ID 716      /* string resource of the application title */
+#define ATTR_TEXT2_STRING_ID 717      /* string resource of the task window title */
+#define ATTR_TX_MODE 718              /* text edit mode */
+#define ATTR_CTL_FONT_RID 719         /* font resource of the default control font */
+#define ATTR_720 720                  /* for applications */
 
 #define ATTR_FONT_MAPPER 800     /* font mapping hook */
 #define ATTR_FONT_SEL_HOOK 801   /* font selection hook */
@@ -94,7 +103,7 @@ ZEB_BEGIN_DECLS
 #define ATTR_EXPOSE_MODE 13013       /* exposure consolidation mode */
 #define ATTR_13014 13014             /* for applications */
 #define ATTR_CTL_KEY_EVENTS 13018    /* controls receive key events */
-#define ATTR_MODAL_MENUS 13019       /* modal dialogs also disable other menu bars */
+#define ATTR_MODAL_MENUS 13019       /* modal dialogs disable only other windows' menu bars */
 #define ATTR_MULTI_SCREEN 13020      /* one set of windows per X screen; set before start-up */
 #define ATTR_SCREEN_COUNT 13021      /* screens in use */
 #define ATTR_SCREEN_HANDLES 13022    /* int*: the screen handles 1 to n */
@@ -115,9 +124,9 @@ typedef enum ATTR_FLAG {
 
 /* One row of the attribute table. */
 typedef struct ATTR {
-    int id;
-    long value;
-    int flags; /* ATTR_FLAG bits */
+    int id;     /* ATTR_ id */
+    long value; /* the value, or for an ATTR_FLAG_INDIRECT row the variable's address */
+    int flags;  /* ATTR_FLAG bits */
 } ATTR;
 
 ZEB_STATIC_ASSERT(sizeof(ATTR) == 24, "ATTR row layout");
@@ -136,8 +145,9 @@ ZEB_API long zebk_vobj_get_attr(WINDOW win, long id);
    it, is a fatal message and changes nothing. */
 ZEB_API long zebk_vobj_set_attr(WINDOW win, long id, long value);
 
-/* The attribute table (owned by the toolkit) and its number of rows, 84. */
+/* The attribute table, owned by the toolkit. */
 ZEB_API ATTR* zebx_attr_get_table(void);
+/* The number of rows of the table, ATTR_TABLE_SIZE. */
 ZEB_API int zebx_attr_get_table_size(void);
 
 ZEB_END_DECLS
