@@ -76,6 +76,7 @@ typedef struct XRES_ICON {
     const unsigned char* bits;
 } XRES_ICON;
 
+/* A cursor: an icon's bitmap with the hot spot, the pixel that points. */
 typedef struct XRES_CURSOR {
     int height;
     int width;

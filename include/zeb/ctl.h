@@ -115,6 +115,7 @@ ZEB_API void zebk_ctl_check_radio_button(WINDOW ctl, const WINDOW* group, int co
    0x01230001, and nothing changes; another kind of window or a wrong selector is fatal. */
 typedef enum SBAR_TYPE { SBAR_HORIZONTAL = 0, SBAR_VERTICAL = 1, SBAR_CONTROL = 2 } SBAR_TYPE;
 
+/* The position of the thumb, from the minimum to the maximum less the thumb. */
 ZEB_API int zebk_sbar_get_pos(WINDOW win, SBAR_TYPE which);
 /* Sets the position, kept between the minimum and the maximum less the thumb. */
 ZEB_API void zebk_sbar_set_pos(WINDOW win, SBAR_TYPE which, int position);

@@ -30,6 +30,7 @@ typedef struct ZEB_ERRMSG {
 /* A handler takes the message (nonzero result) or leaves it to the next one. */
 typedef BOOLEAN (*ZEB_ERR_HANDLER)(ZEB_ERRMSG* message, void* data);
 
+/* A handler with its data, as pushed on an error frame. */
 typedef struct ZEB_ERR_HANDLER_ENTRY {
     ZEB_ERR_HANDLER handler;
     void* data;
@@ -47,8 +48,9 @@ typedef struct errfrm {
     unsigned short kind; /* 1 ordinary; 0 the frame that runs handlers */
 } errfrm;
 
-#define ERRFRM_KIND_HANDLERS 0
-#define ERRFRM_KIND_ORDINARY 1
+/* Kinds of error frame, the kind argument of zebv_errfrm_init. */
+#define ERRFRM_KIND_HANDLERS 0 /* the frame that runs handlers */
+#define ERRFRM_KIND_ORDINARY 1 /* the frame of an ordinary function */
 
 /* Pushes the caller's frame; pop it with zebv_errfrm_destroy in the same function. */
 ZEB_API void zebv_errfrm_init(errfrm* frame, void* object, unsigned short kind);

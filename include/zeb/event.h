@@ -6,6 +6,7 @@
 
 ZEB_BEGIN_DECLS
 
+/* Event types. The payload of each is the member of EVENT's v named after it. */
 typedef enum EVENT_TYPE {
     E_CREATE = 0,
     E_DESTROY = 1,
@@ -46,8 +47,8 @@ typedef enum SCROLL_TYPE {
 #define MOUSE_BUTTON_LEFT 0
 #define MOUSE_BUTTON_RIGHT 1
 #define MOUSE_BUTTON_MIDDLE 2
-#define MOUSE_BUTTON_WHEEL_UP 3
-#define MOUSE_BUTTON_WHEEL_DOWN 4
+#define MOUSE_BUTTON_WHEEL_UP 3   /* the wheel turned away from the user */
+#define MOUSE_BUTTON_WHEEL_DOWN 4 /* the wheel turned towards the user */
 
 /* Bits of the modifier set of E_CHAR. */
 #define CHAR_MOD_SHIFT 0x2L
@@ -88,6 +89,7 @@ typedef union CTL_DATA {
     } treeview; /* tree views */
 } CTL_DATA;
 
+/* A toolkit event, as handlers receive it: the type, then in v the payload of that type. */
 typedef struct EVENT {
     int type; /* EVENT_TYPE */
     union {

@@ -14,6 +14,7 @@ ZEB_BEGIN_DECLS
  * that its next use maps it again. Functions other than zebv_font_destroy and
  * zebv_font_is_valid do nothing with a handle that is not a live font and answer 0 or NULL. */
 
+/* Style bits of a logical font, combined with "|". */
 #define FONT_STYLE_PLAIN 0x0L
 #define FONT_STYLE_BOLD 0x1L
 #define FONT_STYLE_ITALIC 0x2L
@@ -126,6 +127,7 @@ ZEB_API BOOLEAN zebv_font_attrs_match(FONT a, FONT b);
  * holds one, the loaded X font. Native descriptors of X fonts are the platform name "X1101"
  * followed by the X font name with every "-" written as "/". */
 
+/* The native part of a font, owned by its font. */
 typedef struct zeb_native_font zeb_native_font;
 
 /* A new native part, unmapped; NULL when memory fails. */
@@ -231,26 +233,35 @@ ZEB_API BOOLEAN zebv_font_native_desc_derived(FONT font);
  * frees with zebv_mem_free. Styles are 0 plain, 1 bold, 2 italic and 3 bold italic. Sizes
  * are whole points; a scalable font gives the two sizes 1 and 128 and sets *scalable. */
 
+/* The families a font of the window can name. */
 ZEB_API int zebv_fmap_get_families(WINDOW win, char** names, int max);
+/* The sizes of a family, in any style. */
 ZEB_API int zebv_fmap_get_family_sizes(WINDOW win, const char* family, long* sizes,
                                        BOOLEAN* scalable, int max);
 /* Sizes of one style; FONT_STYLE_ANY for every style. */
 ZEB_API int zebv_fmap_get_familystyle_sizes(WINDOW win, const char* family, long style, long* sizes,
                                             BOOLEAN* scalable, int max);
+/* The styles of a family, in any size. */
 ZEB_API int zebv_fmap_get_family_styles(WINDOW win, const char* family, long* styles, int max);
+/* The styles of a family at one size. */
 ZEB_API int zebv_fmap_get_familysize_styles(WINDOW win, const char* family, long size, long* styles,
                                             int max);
 
 /* The same lists as the window system has them (print_record NULL) or the printer of the
    print record. */
 struct PRINT_REC;
+/* The families of the window system or the printer. */
 ZEB_API int zebk_fmap_get_families(struct PRINT_REC* print_record, char** names, int max);
+/* The styles of a family, in any size. */
 ZEB_API int zebk_fmap_get_family_styles(struct PRINT_REC* print_record, const char* family,
                                         long* styles, int max);
+/* The styles of a family at one size. */
 ZEB_API int zebk_fmap_get_familysize_styles(struct PRINT_REC* print_record, const char* family,
                                             long size, long* styles, int max);
+/* The sizes of a family, in any style. */
 ZEB_API int zebk_fmap_get_family_sizes(struct PRINT_REC* print_record, const char* family,
                                        long* sizes, BOOLEAN* scalable, int max);
+/* The sizes of one style of a family; FONT_STYLE_ANY for every style. */
 ZEB_API int zebk_fmap_get_familystyle_sizes(struct PRINT_REC* print_record, const char* family,
                                             long style, long* sizes, BOOLEAN* scalable, int max);
 

@@ -45,6 +45,7 @@ typedef struct FURL_CVT {
     BOOLEAN inverted;
 } FURL_CVT;
 
+/* The same row for flag words of a long. */
 typedef struct FURL_CVT_LONG {
     unsigned long file_bit;
     unsigned long bit;

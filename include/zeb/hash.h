@@ -13,16 +13,20 @@ typedef int (*HASH_COMPARE)(const void* a, const void* b);
 /* Called on each item; FALSE stops the walk. */
 typedef BOOLEAN (*HASH_APPLY)(void* item);
 
+/* An item in a bucket's chain. */
 typedef struct hash_node {
     void* item;
     struct hash_node* next;
 } hash_node;
 
+/* One bucket: the number of items in it and their chain. */
 typedef struct hash_bucket {
     long count;
     hash_node* first; /* new items go to the end of the chain */
 } hash_bucket;
 
+/* A table: its buckets and the functions that hash and compare its items. Change it only
+   through the functions below. */
 typedef struct hash_table {
     long bucket_count;
     HASH_FUNCTION hash;

@@ -17,6 +17,7 @@ ZEB_API void zebk_res_free_menu_item(MENU_ITEM* item);
  * window, except for the reserved tags below. The operations take a task or top-level window;
  * any other window, or one that is not valid, is a fatal message. */
 
+/* The reserved tags that the toolkit gives a meaning. */
 typedef enum MENU_TAG {
     MENU_TAG_RESERVED = 32000,
     MENU_TAG_ABOUT = 32025, /* shows the about box */

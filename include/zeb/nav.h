@@ -39,12 +39,14 @@ extern ZEB_API const char* const nav_child_win_class_name;
 #define NAV_ADD_BEFORE 2 /* before the reference window's item */
 #define NAV_ADD_AFTER 3  /* after the reference window's item */
 
+/* The data of NAV_MSG_ADD_WIN. */
 typedef struct NAV_ADD_WIN {
-    WINDOW win;
-    WINDOW reference;
-    int how; /* NAV_ADD_ */
+    WINDOW win;       /* the window to add */
+    WINDOW reference; /* the item that NAV_ADD_BEFORE and NAV_ADD_AFTER place it by */
+    int how;          /* NAV_ADD_ */
 } NAV_ADD_WIN;
 
+/* The data of NAV_MSG_DEFAULT_FOCUS. */
 typedef struct NAV_DEFAULT_FOCUS {
     WINDOW ctl;     /* the control that took the focus */
     BOOLEAN follow; /* nonzero: the default border moves to it, or back to the default button */

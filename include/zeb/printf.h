@@ -9,6 +9,8 @@
 
 ZEB_BEGIN_DECLS
 
+/* Has the compiler check the arguments of a function that takes a printf format: the format is
+   argument format_index, the values start at first_argument (0 for a va_list). */
 #if defined(__GNUC__)
 #define ZEB_PRINTF_FORMAT(format_index, first_argument) \
     __attribute__((format(printf, format_index, first_argument)))

@@ -24,6 +24,7 @@ typedef struct SLIST_HEADER {
     SLIST_ELT* first;
 } SLIST_HEADER;
 
+/* A string list. */
 typedef SLIST_HEADER* SLIST;
 
 /* An empty list, freed with zebv_slist_destroy; NULL when memory fails, without a message. */

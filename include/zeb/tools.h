@@ -6,6 +6,8 @@
 
 ZEB_BEGIN_DECLS
 
+/* Patterns of pens and brushes. A hollow pen or brush draws nothing; PATTERN_RUBBER is the pen
+   of rubber bands. */
 typedef enum PATTERN {
     PATTERN_NONE = 0,
     PATTERN_HOLLOW = 1,
@@ -19,6 +21,7 @@ typedef enum PATTERN {
     PATTERN_RUBBER = 9
 } PATTERN;
 
+/* How drawing combines with the pixels already there. */
 typedef enum DRAW_MODE {
     DRAW_MODE_COPY = 0,
     DRAW_MODE_AND = 1,
@@ -30,29 +33,33 @@ typedef enum DRAW_MODE {
     DRAW_MODE_OR_2 = 7
 } DRAW_MODE;
 
+/* Line styles of a pen. */
 #define PEN_STYLE_SOLID 0
 #define PEN_STYLE_DOTTED 1
 #define PEN_STYLE_DASHED 2
 
+/* A pen: the lines and outlines of figures. */
 typedef struct CPEN {
-    short width;
+    short width; /* in pixels, or printer dots in a print window */
     int pattern; /* PATTERN */
     int style;   /* PEN_STYLE_ */
     COLOR color;
 } CPEN;
 
+/* A brush: the inside of figures. */
 typedef struct CBRUSH {
     int pattern; /* PATTERN */
     COLOR color;
 } CBRUSH;
 
+/* All the drawing tools of a window at once. */
 typedef struct CTOOLS {
     CPEN pen;
     CBRUSH brush;
-    int mode; /* DRAW_MODE */
-    COLOR fore_color;
-    COLOR back_color;
-    BOOLEAN opaque_text;
+    int mode;            /* DRAW_MODE */
+    COLOR fore_color;    /* text */
+    COLOR back_color;    /* behind opaque text and between the lines of hatched brushes */
+    BOOLEAN opaque_text; /* text is drawn on a box of the background colour */
 } CTOOLS;
 
 ZEB_STATIC_ASSERT(sizeof(CPEN) == 24, "CPEN layout");

@@ -25,8 +25,8 @@ typedef long MSG_ID;
 typedef struct RECT {
     short top;
     short left;
-    short bottom;
-    short right;
+    short bottom; /* the first row below the rectangle */
+    short right;  /* the first column right of it */
 } RECT;
 
 /* A point, vertical first. Passed by value it packs into 32 bits with v in the low half. */
@@ -38,6 +38,8 @@ typedef struct POINT {
 /* A colour word: 0xRRGGBB, a standard-colour tag in bits 24-27 and the unused-slot mark. */
 typedef uint64_t COLOR;
 
+/* The standard colours: the colour in the low 24 bits, its tag above. COLOR_UNUSED marks a
+   slot that holds no colour. */
 #define COLOR_RED 0x01FF0000UL
 #define COLOR_GREEN 0x0200FF00UL
 #define COLOR_BLUE 0x030000FFUL

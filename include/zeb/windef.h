@@ -65,9 +65,10 @@ typedef struct MENU_ITEM {
 #define ACCEL_SHIFT 0x80
 #define ACCEL_ALT 0x100
 
+/* One accelerator: the key that chooses a menu item. */
 typedef struct ACCEL_ENTRY {
-    short tag;
-    short key;
+    short tag;       /* the menu item's tag */
+    short key;       /* the character or VKEY_ code */
     short modifiers; /* ACCEL_ */
 } ACCEL_ENTRY;
 
