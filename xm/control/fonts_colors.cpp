@@ -234,6 +234,13 @@ void establish_from_samples(int type)
     Display* display = zeb_display;
     if (display == nullptr)
         return;
+    if (type == WC_NOTEBOOK) {
+        // The toolkit draws notebooks itself: their colours need no sample widget.
+        WindowRecord sample{};
+        sample.type = type;
+        establish_from(sample);
+        return;
+    }
     Widget shell =
         XtVaAppCreateShell(nullptr, "zeb", applicationShellWidgetClass, display, nullptr);
     Widget main_window = XmCreateMainWindow(shell, const_cast<char*>("mw"), nullptr, 0);

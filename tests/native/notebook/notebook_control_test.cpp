@@ -4,10 +4,16 @@
 #include <vector>
 
 #include "core/notebook/model.h"
+#include "core/window/record.h"
 #include "native/notebook/layout.h"
 #include "tests/native/notebook/notebook_fixture.h"
+#include "tests/support/gui/xserver.h"
+#include "zeb/attr.h"
 #include "zeb/notebk.h"
 #include "zeb/win.h"
+
+// Xlib after gtest, whose None it would define away.
+#include <X11/Intrinsic.h>
 
 namespace {
 
@@ -134,3 +140,16 @@ TEST_F(NotebookControl, TheParentMayDestroyTheNotebookOrAFaceFromItsHandler)
 }
 
 }  // namespace
+
+// The strip beside the tabs shows what lies behind the notebook, the task window's background,
+// even before any Motif control has told the toolkit its colours.
+TEST_F(NotebookControl, TheStripBesideTheTabsShowsTheBackground)
+{
+    WINDOW nb = make_notebook(500, {"one"});
+    pump_until([] { return false; }, 200ms);
+    const unsigned long back =
+        static_cast<unsigned long>(zebk_vobj_get_attr(nullptr, ATTR_BACK_COLOR)) & 0xFFFFFF;
+    ASSERT_NE(back, 0UL);
+    const Window window = XtWindow(zeb::record(nb)->client_widget);
+    EXPECT_EQ(zeb::test::pixel_at(toolkit->observer(), window, 490, 6), back);
+}
