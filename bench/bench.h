@@ -64,18 +64,24 @@ inline std::vector<unsigned char> rgb_image()
     return rgb;
 }
 
+// The words that the document and typing repeat; paragraph p of the document starts at
+// character p of them, so paragraphs kProsePeriod apart are alike.
+constexpr char kWords[] = "a line of plain words that wraps at the margin ";
+constexpr int kProsePeriod = sizeof kWords - 1;
+
 // Character i of an endless run of words, for the document and for typing.
 inline char prose(int i)
 {
-    static constexpr char words[] = "a line of plain words that wraps at the margin ";
-    return words[i % (sizeof words - 1)];
+    return kWords[i % kProsePeriod];
 }
 
-// kParagraphs paragraphs of kParagraphLength characters plus a newline each.
-inline std::string document()
+// Paragraphs of kParagraphLength characters plus a newline each, kParagraphs of them unless
+// a longer document is asked for.
+inline std::string document(int paragraphs = kParagraphs)
 {
     std::string text;
-    for (int p = 0; p < kParagraphs; ++p) {
+    text.reserve(static_cast<std::size_t>(paragraphs) * (kParagraphLength + 1));
+    for (int p = 0; p < paragraphs; ++p) {
         for (int i = 0; i < kParagraphLength; ++i)
             text += prose(p + i);
         text += '\n';

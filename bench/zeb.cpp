@@ -3,6 +3,7 @@
 //
 // Usage: bench-zeb WORKLOAD runs one workload; bench-zeb --list prints the workloads, one a
 // line: <workload> <reference subject> <argument of the reference program that measures it>.
+// The reference of a workload may be another workload of this program ("zeb").
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -304,16 +305,16 @@ TXEDIT editor(WINDOW doc)
     return tx;
 }
 
-// The benchmark's document, one paragraph per line of it, drawn once at the end.
-void load_document(TXEDIT tx)
+// The benchmark's document, one paragraph per line of it, drawn once at the end. The text is
+// made before any timing, as the reference programs make theirs; it is cut into paragraphs
+// in place.
+void load_document(TXEDIT tx, std::string& text)
 {
-    const std::string text = document();
     zebv_tx_suspend(tx);
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
+    for (std::size_t start = 0, end = text.find('\n'); end != std::string::npos;
          start = end + 1, end = text.find('\n', start)) {
-        std::string paragraph = text.substr(start, end - start);
-        if (zebv_tx_add_par(tx, 0xFFFF, paragraph.c_str()) == FALSE)
+        text[end] = '\0';
+        if (zebv_tx_add_par(tx, 0xFFFF, text.c_str() + start) == FALSE)
             fail("the editor refused a paragraph");
     }
     zebv_tx_resume(tx);
@@ -322,20 +323,26 @@ void load_document(TXEDIT tx)
 void text_load(WINDOW doc)
 {
     TXEDIT tx = editor(doc);
+    std::string text = document();
     timed([&] {
-        load_document(tx);
+        load_document(tx, text);
         settle();
     });
     if (zebv_tx_get_num_pars(tx) != kParagraphs)
         fail("the editor lost paragraphs");
 }
 
-// Typing in the middle of the document, each character painted before the next comes.
-void text_insert(WINDOW doc)
+// Typing in the middle of a document of that many paragraphs, each character painted before
+// the next comes. The paragraph typed into reads as that of the usual document, so that a
+// longer document wraps and paints the same lines.
+void type_into(WINDOW doc, int paragraphs)
 {
     TXEDIT tx = editor(doc);
-    load_document(tx);
-    constexpr unsigned short par = kParagraphs / 2;
+    std::string text = document(paragraphs);
+    load_document(tx, text);
+    constexpr int usual = kParagraphs / 2;
+    const auto par =
+        static_cast<unsigned short>(usual + (paragraphs / 2 - usual) / kProsePeriod * kProsePeriod);
     long offset = kParagraphLength / 2;
     unsigned short line = 0;
     while (offset > zebv_tx_get_num_chars(tx, par, line))
@@ -360,6 +367,18 @@ void text_insert(WINDOW doc)
         fail("the editor lost typed text");
 }
 
+void text_insert(WINDOW doc)
+{
+    type_into(doc, kParagraphs);
+}
+
+// The same typing in a document ten times as long, measured against the typing above: a
+// keystroke must not cost more for the text around it.
+void text_insert_long(WINDOW doc)
+{
+    type_into(doc, 10 * kParagraphs);
+}
+
 // A new workload is a row here and, when it draws, one function above the table.
 constexpr Workload kWorkloads[] = {
     {"start", "motif", "start", kWindowWidth, kWindowHeight, nullptr},
@@ -374,6 +393,8 @@ constexpr Workload kWorkloads[] = {
     {"tree-scroll", "fltk", "tree", kWindowWidth, kWindowHeight, tree_scroll, false},
     {"text-load", "motif", "text", kWindowWidth, kWindowHeight, text_load, false},
     {"text-insert", "motif", "text", kWindowWidth, kWindowHeight, text_insert, false},
+    {"text-insert-long", "zeb", "text-insert", kWindowWidth, kWindowHeight, text_insert_long,
+     false},
 };
 
 long doc_handler(WINDOW doc, EVENT* event)

@@ -51,6 +51,13 @@ struct ParEntry {
     Paragraph* block;
 };
 
+// Widths of the 256 single-byte characters in the edit's font. In single-byte text a run is as
+// wide as its characters together, so measuring adds these up instead of asking the font.
+struct CharWidths {
+    std::uint64_t known[4];  // a bit for each character measured in this font
+    std::int32_t width[256];
+};
+
 using ScrollCallback = void (*)(TXEDIT edit, unsigned short first_line, unsigned short line_total,
                                 long origin);
 
@@ -94,6 +101,9 @@ struct txcb {
     long tab_stop;  // in average widths; stored as given
     // Null measures in the edit's font; tests put a fixed-width measure here.
     TextMeasure* measure;
+    // A cache of measurements, filled on first need; measure_average_width forgets it, as it
+    // is called whenever the font changes.
+    mutable CharWidths char_widths;
     // What the model tells of its changes; null tells nobody.
     TextView* text_view;
     // The caret, the highlight, the Edit menu and the application; null: none of them.

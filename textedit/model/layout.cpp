@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/error/report.h"
+#include "core/string/strinfo.h"
 #include "textedit/model/messages.h"
 #include "textedit/model/paragraphs.h"
 #include "textedit/model/positions.h"
@@ -34,6 +35,26 @@ unsigned long bytes_of(const char* text, long chars)
     return static_cast<unsigned long>(zebv_str_get_n_char_size(text, chars));
 }
 
+// The pixel after one single-byte character at pixel x: a tab goes to the next tab stop, and
+// a NUL, where the text ends for measuring, takes no room.
+long step(const txcb& cb, char c, long x, long tab)
+{
+    if (c == '\0')
+        return x;
+    if (c == '\t')
+        return std::min<long>(x - (x % tab) + tab, INT_MAX);
+    return std::min<long>(x + char_width(cb, c), INT_MAX);
+}
+
+// zebvi_tm_get_line_width where characters are bytes: one step for each, with no counting.
+std::int32_t single_byte_width(const txcb& cb, const char* text, long count, long x)
+{
+    const long tab = tab_distance(cb);
+    for (long i = 0; i < count && text[i] != '\0'; ++i)
+        x = step(cb, text[i], x, tab);
+    return static_cast<std::int32_t>(x);
+}
+
 // The pixel after the bytes from..to of the paragraph, continuing from pixel x.
 std::int32_t advance(const txcb& cb, const Paragraph& p, unsigned long from, unsigned long to,
                      std::int32_t x)
@@ -54,11 +75,43 @@ std::int32_t advance_within(const txcb& cb, const Paragraph& p, unsigned long fr
     return x;
 }
 
+// line_break where characters are bytes, each measured once as the line grows.
+unsigned long single_byte_break(const txcb& cb, const Paragraph& p, unsigned long s,
+                                std::uint16_t width)
+{
+    const unsigned long end = p.length;
+    const char* text = p.text;
+    const long tab = tab_distance(cb);
+    unsigned long g = s;
+    long x = 0;
+    while (g < end) {
+        unsigned long q = g;
+        while (q < end && !is_blank(text[q]) && x <= width)
+            x = step(cb, text[q++], x, tab);
+        if (x > width)
+            break;
+        while (q < end && is_blank(text[q]))
+            x = step(cb, text[q++], x, tab);
+        g = q;
+    }
+    if (g != s)
+        return g;
+    x = 0;
+    for (unsigned long at = s; at + 1 < end;) {
+        x = step(cb, text[at++], x, tab);
+        if (x > width)
+            return at;
+    }
+    return end;
+}
+
 // Where the line starting at s ends: after the last word that fits and its blanks, or for a
 // word wider than the line, after the first character that passes the width. Widths add up
 // from word to word and from character to character, so a line costs its own length.
 unsigned long line_break(const txcb& cb, const Paragraph& p, unsigned long s, std::uint16_t width)
 {
+    if (!str::multibyte_mode())
+        return single_byte_break(cb, p, s, width);
     const unsigned long end = p.length;
     unsigned long g = s;
     unsigned long cursor = s;
@@ -188,6 +241,7 @@ std::uint16_t wrap_width(const txcb& cb)
 
 std::int32_t measure_average_width(const txcb& cb)
 {
+    cb.char_widths = CharWidths{};
     const int width = text_width(cb, kAlphabet, 52);
     return std::max((width + 25) / 52, 1);
 }
@@ -195,6 +249,8 @@ std::int32_t measure_average_width(const txcb& cb)
 std::int32_t zebvi_tm_get_line_width(const txcb& cb, const char* text, long count,
                                      std::int32_t start)
 {
+    if (!str::multibyte_mode())
+        return single_byte_width(cb, text, count, start);
     long x = start;
     const long tab = tab_distance(cb);
     while (count > 0 && *text != '\0') {

@@ -15,7 +15,8 @@ std::int32_t zebvi_tm_get_line_width(const txcb& cb, const char* text, long coun
 long tab_distance(const txcb& cb);
 // The width wrapped lines may take.
 std::uint16_t wrap_width(const txcb& cb);
-// The average character width of the edit's font, at least 1.
+// The average character width of the edit's font, at least 1. Called whenever the edit gets a
+// font, it also forgets the widths measured in the one before.
 std::int32_t measure_average_width(const txcb& cb);
 
 // Fills the position's pixel from its line and character.

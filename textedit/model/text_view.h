@@ -18,7 +18,7 @@ class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
     // The width in pixels of the first count characters of text, which holds at least that
-    // many, in the edit's font.
+    // many, in the edit's font. In single-byte text this is the sum of the characters' widths.
     virtual int text_width(const txcb& cb, const char* text, long count) = 0;
 };
 
@@ -49,5 +49,16 @@ public:
 
 // The width of the first count characters of text in the edit's font, through its measure.
 int text_width(const txcb& cb, const char* text, long count);
+// Measures a single-byte character in the edit's font and keeps its width.
+std::int32_t measure_char(const txcb& cb, char c);
+
+// The width of a single-byte character in the edit's font, measured on first need.
+inline std::int32_t char_width(const txcb& cb, char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if ((cb.char_widths.known[u / 64] & std::uint64_t{1} << (u % 64)) == 0)
+        return measure_char(cb, c);
+    return cb.char_widths.width[u];
+}
 
 }  // namespace zeb::tx

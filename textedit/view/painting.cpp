@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/string/strinfo.h"
 #include "textedit/model/layout.h"
 #include "textedit/model/paragraphs.h"
 #include "textedit/model/positions.h"
@@ -18,6 +19,14 @@ namespace zeb::tx {
 namespace {
 
 constexpr CPEN kHollowPen{1, PATTERN_HOLLOW, PEN_STYLE_SOLID, COLOR_BLACK};
+
+// Bytes of the character at text, one at least; in single-byte text every character is one.
+long char_size(const char* text)
+{
+    if (!str::multibyte_mode())
+        return 1;
+    return std::max(zebv_str_get_n_char_size(text, 1), 1L);
+}
 
 short to_short(long v)
 {
@@ -98,9 +107,49 @@ public:
         fill(left, right);
         if (right <= cb_.view.left || left >= cb_.view.right)
             return;
+        const Shown shown = str::multibyte_mode() ? shown_by_bisection(run, count, left, right)
+                                                  : shown_by_scan(run, count, left, right);
+        if (shown.last <= shown.first)
+            return;
+        const long skip = zebv_str_get_n_char_size(run, shown.first);
+        zebk_dwin_draw_text(cb_.window, static_cast<int>(shown.x), static_cast<int>(baseline_),
+                            run + skip, shown.last - shown.first);
+    }
+
+private:
+    // The characters [first, last) of a run that meet the view, the first drawn at window x:
+    // first is the last character whose left edge is at or left of the view's left, last
+    // the first whose left edge is at or beyond its right.
+    struct Shown {
+        long first;
+        long last;
+        long x;
+    };
+
+    // Single-byte characters are measured one by one, so one pass finds both ends.
+    Shown shown_by_scan(const char* run, long count, long left, long right) const
+    {
+        Shown shown{0, count, left};
+        long k = 0;
+        long x = left;
+        if (left < cb_.view.left) {
+            while (k < count && x + char_width(cb_, run[k]) <= cb_.view.left)
+                x += char_width(cb_, run[k++]);
+            shown.first = k;
+            shown.x = x;
+        }
+        if (right > cb_.view.right) {
+            while (k < count && x < cb_.view.right)
+                x += char_width(cb_, run[k++]);
+            shown.last = k;
+        }
+        return shown;
+    }
+
+    // Measuring a multibyte prefix costs its length, so the ends are bisected.
+    Shown shown_by_bisection(const char* run, long count, long left, long right) const
+    {
         auto edge = [&](long k) { return left + text_width(cb_, run, k); };
-        // The first character whose left edge is at or left of the view's left, and the first
-        // whose left edge is at or beyond its right.
         long first = 0;
         if (left < cb_.view.left) {
             long lo = 0;
@@ -127,14 +176,9 @@ public:
             }
             last = lo;
         }
-        if (last <= first)
-            return;
-        const long skip = zebv_str_get_n_char_size(run, first);
-        zebk_dwin_draw_text(cb_.window, static_cast<int>(edge(first)), static_cast<int>(baseline_),
-                            run + skip, last - first);
+        return Shown{first, last, edge(first)};
     }
 
-private:
     txcb& cb_;
     long top_;
     long bottom_;
@@ -164,7 +208,7 @@ void paint_line(txcb& cb, std::uint16_t par, std::uint16_t line, long baseline)
         long n = 0;
         const char* run_end = at;
         while (c + n < stop && (*run_end == '\t') == tabs) {
-            run_end += std::max(zebv_str_get_n_char_size(run_end, 1), 1L);
+            run_end += char_size(run_end);
             ++n;
         }
         const std::int32_t x1 = zebvi_tm_get_line_width(cb, at, n, x);

@@ -13,6 +13,64 @@ namespace {
 
 using tx::TextPos;
 
+// 'i' is 2 pixels wide, 'm' 12 and every other character 6, each times the scale.
+struct Proportional : tx::TextMeasure {
+    int text_width(const tx::txcb&, const char* text, long count) override
+    {
+        int width = 0;
+        for (long k = 0; k < count; ++k)
+            width += scale * (text[k] == 'i' ? 2 : text[k] == 'm' ? 12 : 6);
+        return width;
+    }
+    int scale = 1;
+};
+
+// Lays out, measures and finds boundaries in a proportional font, then in one twice as wide.
+void check_proportional_layout()
+{
+    Proportional font;
+    Model m(TXATTR_WRAP, 30);
+    m.cb.measure = &font;
+    m.cb.average_width = 6;
+    m.cb.tab_stop = 2;
+    m.add({"mm iii mm", "mmmm"});
+    EXPECT_EQ(m.starts(0), (std::vector<std::uint64_t>{0, 3, 7}));
+    EXPECT_EQ(m.starts(1), (std::vector<std::uint64_t>{0, 3}));  // the 'm' that passes stays
+    EXPECT_EQ(tx::zebvi_tm_get_line_width(m.cb, "i\tm", 3, 0), 24);
+    EXPECT_EQ(tx::zebvi_tm_get_line_width(m.cb, "mi\tm", 4, 1), 24 + 12);
+    struct Case {
+        std::int32_t pixel;
+        std::uint64_t character;
+        std::int32_t at;
+    };
+    // The boundaries of "iii " are 0, 2, 4, 6 and 12.
+    for (const Case c : {Case{1, 0, 0}, Case{3, 1, 2}, Case{8, 3, 6}, Case{10, 4, 12}}) {
+        TextPos pos{0, 1, 0, c.pixel};
+        EXPECT_EQ(tx::zebvi_tm_set_cnum(m.cb, pos), c.character) << c.pixel;
+        EXPECT_EQ(pos.pixel, c.at) << c.pixel;
+    }
+
+    // The edit gets a wider font: nothing measured in the old one may stay.
+    font.scale = 2;
+    m.cb.wrap_margin = 60;
+    m.cb.average_width = tx::measure_average_width(m.cb);
+    EXPECT_EQ(m.cb.average_width, 12);
+    ASSERT_TRUE(tx::wrap_par(m.cb, 0, 0, 0));
+    EXPECT_EQ(m.starts(0), (std::vector<std::uint64_t>{0, 3, 7}));
+    EXPECT_EQ(tx::zebvi_tm_get_line_width(m.cb, "i\tm", 3, 0), 48);
+}
+
+TEST(LineLayout, AProportionalFontLaysOutByItsWidths)
+{
+    check_proportional_layout();
+}
+
+TEST(LineLayout, AProportionalFontLaysOutByItsWidthsInUtf8)
+{
+    ASSERT_TRUE(use_utf8());
+    check_proportional_layout();
+}
+
 TEST(LineLayout, TabsGoToTheNextStopAndAStopOfZeroOrLessIsOnePixel)
 {
     Model m;
