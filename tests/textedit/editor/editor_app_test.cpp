@@ -18,6 +18,7 @@
 #include <X11/IntrinsicP.h>
 #include <X11/ShellP.h>
 #include <X11/keysym.h>
+#include <unistd.h>
 
 #include "core/window/record.h"
 #include "editor.h"
@@ -328,12 +329,14 @@ protected:
     // Paste enabled when it starts.
     void offer(const std::string& text)
     {
-        const std::string file = testing::TempDir() + "editor_offer.txt";
+        const std::string file =
+            testing::TempDir() + "editor_offer_" + std::to_string(getpid()) + ".txt";
         std::ofstream(file, std::ios::binary) << text;
         ASSERT_EQ(
             std::system(
                 ("xclip -i -selection clipboard -t STRING < " + file + " >/dev/null 2>&1").c_str()),
             0);
+        std::remove(file.c_str());
         ASSERT_TRUE(zeb::test::wait_for([&] { return clipboard() == text; }));
     }
 
