@@ -7,12 +7,14 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "drawing.h"
+#include "editor.h"
 #include "html.h"
 #include "images.h"
 #include "tree.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
 #include "zeb/event.h"
+#include "zeb/fsys.h"
 #include "zeb/notebk.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
@@ -23,6 +25,7 @@ constexpr short kMenuBar = 1;
 constexpr short kQuit = 101;
 constexpr short kNewWindow = 201;
 constexpr short kPrintDrawing = 202;
+constexpr short kEditor = 203;
 
 constexpr int kNotebook = 1;
 
@@ -79,6 +82,8 @@ void command(short tag)
         open_gallery_window(task_window, "another gallery window");
     else if (tag == kPrintDrawing)
         print_drawing();
+    else if (tag == kEditor)
+        open_editor(task_window, nullptr);
     else
         dialogs_command(tag);
 }
@@ -108,12 +113,23 @@ long gallery_handler(WINDOW win, EVENT* event)
     }
 }
 
+// Files named on the command line open in editors.
+void open_named_files()
+{
+    while (const FILE_SPEC* file = zebk_app_get_file()) {
+        char path[256] = "";
+        if (zebk_fsys_file_makepath(file, path) != FALSE)
+            open_editor(task_window, path);
+    }
+}
+
 long task_handler(WINDOW task, EVENT* event)
 {
     switch (event->type) {
         case E_CREATE:
             task_window = task;
             open_gallery_window(task, "zeb gallery");
+            open_named_files();
             return 0;
         case E_COMMAND:
             command(event->v.cmd.tag);

@@ -10,6 +10,7 @@
 #include "core/memory/module_context.h"
 #include "core/window/record.h"
 #include "textedit/model/messages.h"
+#include "textedit/model/paragraphs.h"
 #include "textedit/model/positions.h"
 #include "textedit/model/scrolling.h"
 #include "textedit/view/caret.h"
@@ -32,8 +33,18 @@ constexpr long kTextComponent = 2;
 constexpr long kBackgroundComponent = 4;
 constexpr long kFrameComponent = 32;
 
+void free_block(txcb* cb);
+
+// Edits still alive at exit go with the list. Their windows may be gone already, so nothing
+// is drawn or asked of them: the text, the font and the block are freed.
 void term_controller(ControllerGlobals& g)
 {
+    for (TxSlot& s : g.slots) {
+        if (s.block == nullptr)
+            continue;
+        free_text(*s.block);
+        free_block(s.block);
+    }
     g.slots = Vector<TxSlot>();
 }
 

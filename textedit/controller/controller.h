@@ -97,6 +97,11 @@ void zebvi_tc_set_edit_menu(WINDOW win, txcb* cb, bool paste);
 // Enlarges the rectangle by n on every side.
 void zebvi_tc_inflate_rect(RECT& rect, int n);
 
+// Tells the parent of a child-window edit with E_CONTROL: (0, 0) the text changed, (1, 1) the
+// edit gained the focus, (1, 0) it lost it. The parent's result; 0 in direct-id mode, where
+// nobody is told, and when the parent is gone. The parent may destroy the edit.
+long zebvi_tc_notify_parent(const txcb& cb, short kind, short flag);
+
 // Passes an event of the window to its edits; TRUE when an edit consumed it. E_DESTROY,
 // E_FOCUS and E_UPDATE are never consumed, so that the window's handler sees them too.
 BOOLEAN zebvi_tc_process_event(WINDOW win, EVENT* event);

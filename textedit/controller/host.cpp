@@ -35,18 +35,7 @@ public:
 
 void ControllerHost::text_changed(txcb& cb)
 {
-    if (direct_id_mode() || !is_live_window(cb.owner))
-        return;
-    EVENT event{};
-    event.type = E_CONTROL;
-    event.v.ctl.id = static_cast<short>(cb.control_id);
-    event.v.ctl.ctl.ctl_type = WC_TEXTEDIT;
-    event.v.ctl.ctl.ctl_win = cb.window;
-    event.v.ctl.ctl.ctl_data.tx.tx_kind = kTextChanged;
-    event.v.ctl.ctl.ctl_data.tx.tx_flag = 0;
-    const WINDOW parent = cb.owner;
-    zebvi_tv_restore_win_ctx();
-    zebk_win_dispatch_event(parent, &event);
+    zebvi_tc_notify_parent(cb, kTextChanged, 0);
 }
 
 void ControllerHost::call_scroll_callback(txcb& cb, unsigned short first_line,
@@ -81,6 +70,23 @@ bool ControllerHost::alive(const txcb* cb)
 }
 
 }  // namespace
+
+long zebvi_tc_notify_parent(const txcb& cb, short kind, short flag)
+{
+    if (direct_id_mode() || !is_live_window(cb.owner))
+        return 0;
+    EVENT event{};
+    event.type = E_CONTROL;
+    event.v.ctl.id = static_cast<short>(cb.control_id);
+    event.v.ctl.ctl.ctl_type = WC_TEXTEDIT;
+    event.v.ctl.ctl.ctl_win = cb.window;
+    event.v.ctl.ctl.ctl_data.tx.tx_kind = kind;
+    event.v.ctl.ctl.ctl_data.tx.tx_flag = flag;
+    const WINDOW parent = cb.owner;
+    // The parent draws in its own context, whatever the edit applied last.
+    zebvi_tv_restore_win_ctx();
+    return zebk_win_dispatch_event(parent, &event);
+}
 
 EditHost& controller_host()
 {

@@ -256,16 +256,10 @@ WINDOW child_of_id(unsigned long id)
 ZEB_API long zebvn_tx_send_e_control(WINDOW child, short kind, short flag)
 {
     const ChildEdit* info = zebvn_tx_get_info(child);
-    if (info == nullptr || !is_live_window(info->parent))
+    const TxSlot* s = info != nullptr ? slot(info->old_id) : nullptr;
+    if (s == nullptr || s->block == nullptr)
         return 0;
-    EVENT event{};
-    event.type = E_CONTROL;
-    event.v.ctl.id = static_cast<short>(info->control_id);
-    event.v.ctl.ctl.ctl_type = WC_TEXTEDIT;
-    event.v.ctl.ctl.ctl_win = child;
-    event.v.ctl.ctl.ctl_data.tx.tx_kind = kind;
-    event.v.ctl.ctl.ctl_data.tx.tx_flag = flag;
-    return zebk_win_dispatch_event(info->parent, &event);
+    return zebvi_tc_notify_parent(*s->block, kind, flag);
 }
 
 ZEB_API void zebvn_tx_set_font(WINDOW child, FONT font)

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <string>
 #include <vector>
 
 #include "tests/support/errors.h"
+#include "tests/support/failing_allocator.h"
 #include "tests/xm/support/running_toolkit.h"
 #include "tests/xm/support/shown_window.h"
 #include "textedit/model/keys.h"
@@ -21,6 +26,7 @@
 #include "zeb/attr.h"
 #include "zeb/dwin.h"
 #include "zeb/font.h"
+#include "zeb/memory.h"
 #include "zeb/win.h"
 #include "zeb/window.h"
 
@@ -346,6 +352,37 @@ TEST_F(TextController, ClearWithoutASelectionDeletesTheNextCharacterWhenAlwaysEn
     EXPECT_EQ(std::string(edit(id).pars[0].block->text), "bc");
     command.v.cmd.tag = 32046;
     EXPECT_FALSE(send(command));
+}
+
+// An application may end with edits whose windows never told them to go; the toolkit's
+// teardown frees them with everything they hold.
+TEST(TextControllerTeardown, FreesTheEditsAliveAtExit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The allocator's own count judges the edits; the rest of the teardown is not looked at.
+    __lsan_disable();
+#endif
+    install_failing_allocator();
+    RunningToolkit toolkit(bare_server());
+    zebk_vobj_set_attr(nullptr, ATTR_TX_MODE, 1);
+    const WINDOW doc = shown_window("Edits", kWidth, kHeight);
+    ASSERT_NE(doc, nullptr);
+    const RECT rect{0, 0, kHeight, kWidth};
+    std::vector<const void*> held;
+    for (int i = 0; i < 2; ++i) {
+        const unsigned long id = tx::zebvi_tc_create(doc, &rect, TXATTR_WRAP, nullptr, 0, 0, 0, 0);
+        tx::txcb* cb = tx::zebvi_tc_lock_txcb(id);
+        ASSERT_NE(cb, nullptr);
+        EXPECT_TRUE(tx::add_par(*cb, 0xFFFF, "alive at exit"));
+        held.insert(held.end(), {cb, cb->font, cb->pars, cb->pars[0].block});
+        tx::zebvi_tc_unlock_txcb(id);
+        tx::zebvi_tv_restore_win_ctx();
+    }
+    for (const void* block : held)
+        ASSERT_TRUE(holds_block(block));
+    zebv_static_destroy();
+    for (const void* block : held)
+        EXPECT_FALSE(holds_block(block));
 }
 
 }  // namespace
