@@ -155,7 +155,8 @@ struct PerWindow {
     short popup_height;
     short popup_width;
     char* body;
-    long body_length;
+    long body_length;    // bytes before the end code, which always follows them
+    long body_capacity;  // bytes allocated for the body, end code and NUL included
     Tangle* tangle_first;
     Tangle* tangle_last;
     Tangle* first_visible;
