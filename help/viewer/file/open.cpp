@@ -27,6 +27,7 @@ constexpr std::string_view kMagicWord = "ZEBFILE";
 constexpr long kHeaderSize = 24;
 constexpr long kIndexOffsetField = 24;
 constexpr long kTopicCountField = 32;
+constexpr long kUnusedBytes = 40;
 constexpr long kTitleOffset = 80;
 constexpr long kIndexEntrySize = 8;
 constexpr int kStartTabWidth = 48;
@@ -178,7 +179,7 @@ long open_helpfile(HelpInfo* info)
     const long size = helpi_file_size(info->stream);
     info->index_offset = helpu_read_longword_num(info->stream, kIndexOffsetField);
     info->topic_count = helpu_read_longword_num(info->stream, kTopicCountField);
-    if (info->index_offset < kTitleOffset || info->topic_count < 0 || info->index_offset > size ||
+    if (info->index_offset < kUnusedBytes || info->topic_count < 0 || info->index_offset > size ||
         info->topic_count > (size - info->index_offset) / kIndexEntrySize) {
         info->topic_count = 0;
         return 0;
