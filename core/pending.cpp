@@ -17,6 +17,13 @@ ZEB_API long zebv_tx_get_attr(TXEDIT)
     return 0;
 }
 
+ZEB_API BOOLEAN zebv_tx_destroy(TXEDIT)
+{
+    return FALSE;
+}
+
+ZEB_API void zebv_tx_move(TXEDIT, const RECT*) {}
+
 ZEB_API BOOLEAN zebk_dm_post_font_sel(WINDOW, FONT, long)
 {
     return FALSE;

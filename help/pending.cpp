@@ -1,18 +1,11 @@
 // Placeholders of the help libraries: functions that are called before they are built. Each
 // goes when its real definition lands; the file goes with the last.
-#include <array>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include <zeb/memory.h>
-#include <zeb/str.h>
-
+#include "help/assoc/assoc_file.h"
+#include "help/core/help_info.h"
 #include "help/runtime/list.h"
-#include "help/runtime/live.h"
-#include "help/runtime/longword.h"
-#include "help/runtime/memory.h"
-#include "help/runtime/problems.h"
 #include "help/viewer/dialogs/search.h"
 #include "help/viewer/draw/fonts.h"
 #include "help/viewer/draw/picture.h"
@@ -20,164 +13,48 @@
 #include "help/viewer/topic/body.h"
 #include "help/viewer/topic/perwindow.h"
 #include "help/viewer/window/topic_window.h"
+#include "zeb/help.h"
 
-namespace zeb::help {
-namespace {
+extern "C" {
 
-long quiet_problems(int, const char*)
+ZEB_API int zebvi_help_read_assoc_file(zeb::help::HelpInfo*, const char*)
 {
     return 0;
 }
 
-ProblemsFunc problems_func = quiet_problems;
-std::array<const void*, 256> live_records{};
+ZEB_API void zebv_help_set_menu_assoc(HELP_HANDLE, WINDOW, short, long, long) {}
 
-}  // namespace
-
-void* helpu_malloc(unsigned long size, const char*, int)
+ZEB_API long zebv_help_get_menu_assoc(HELP_HANDLE, WINDOW, short)
 {
-    return zebv_mem_alloc(size);
-}
-void* helpu_zalloc(unsigned long size, const char*, int)
-{
-    return zebv_mem_zalloc(size);
-}
-void* helpu_realloc(void* block, unsigned long size, const char*, int)
-{
-    return zebv_mem_realloc(block, size);
-}
-void helpu_free(void* block, const char*, int)
-{
-    if (block != nullptr)
-        zebv_mem_free(block);
-}
-GMEM helpu_hugealloc(unsigned long size)
-{
-    return zebv_gmem_alloc(size);
-}
-void* helpu_hugelock(GMEM handle)
-{
-    return zebv_gmem_lock(handle);
-}
-BOOLEAN helpu_hugeunlock(GMEM handle)
-{
-    return zebv_gmem_unlock(handle);
-}
-BOOLEAN helpu_hugefree(GMEM handle)
-{
-    return zebv_gmem_free(handle);
+    return 0;
 }
 
-ProblemsFunc* helpu_set_problems_func(ProblemsFunc handler)
+ZEB_API void zebv_help_set_win_assoc(HELP_HANDLE, WINDOW, long, long) {}
+
+ZEB_API long zebv_help_get_win_assoc(HELP_HANDLE, WINDOW)
 {
-    problems_func = handler;
-    return &problems_func;
-}
-long helpu_problems(int code, const char* format, ...)
-{
-    char text[8192];
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return problems_func(code, text);
+    return 0;
 }
 
-long helpu_read_longword_num(std::FILE* stream, long offset)
+ZEB_API short zebv_help_assoc_all(HELP_HANDLE, WINDOW, long, win_def*)
 {
-    if (offset != -1 && std::fseek(stream, offset, SEEK_SET) != 0)
-        return -1;
-    char digits[9] = {};
-    if (std::fread(digits, 1, 8, stream) != 8)
-        return -1;
-    return zebv_str_parse_long(digits, nullptr, 10);
+    return 0;
 }
 
-HelpList helpu_llist_new()
+ZEB_API void zebv_help_disassoc_all(HELP_HANDLE, WINDOW) {}
+
+ZEB_API void zebv_help_begin_objclick(HELP_HANDLE, WINDOW, long) {}
+
+ZEB_API void zebv_help_end_objclick(HELP_HANDLE) {}
+
+ZEB_API short zebv_help_process_event(HELP_HANDLE, WINDOW, EVENT*)
 {
-    auto* head = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
-    auto* first = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
-    auto* last = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
-    head->next = first;
-    head->prev = last;
-    first->next = last;
-    last->prev = first;
-    return head;
-}
-HelpListNode* helpu_llist_add(HelpList list, HelpListNode* where, const char* name, long value)
-{
-    if (where == nullptr) {
-        where = list->next;
-        while (where->next != list->prev && zebv_str_collate(where->next->name, name) < 0)
-            where = where->next;
-        if (where->next != list->prev && zebv_str_collate(where->next->name, name) == 0)
-            return nullptr;
-    }
-    auto* e = static_cast<HelpListNode*>(zebv_mem_zalloc(sizeof(HelpListNode)));
-    const std::size_t size = std::strlen(name) + 1;
-    e->name = static_cast<char*>(zebv_mem_alloc(size));
-    std::memcpy(e->name, name, size);
-    e->value = value;
-    e->prev = where;
-    e->next = where->next;
-    where->next->prev = e;
-    where->next = e;
-    ++list->value;
-    return e;
-}
-HelpListNode* helpu_llist_search(HelpList list, const char* name)
-{
-    for (HelpListNode* e = list->next->next; e != list->prev; e = e->next) {
-        if (std::strcmp(e->name, name) == 0)
-            return e;
-    }
-    return nullptr;
-}
-void helpu_llist_delete(HelpList list, HelpListNode* element)
-{
-    element->prev->next = element->next;
-    element->next->prev = element->prev;
-    --list->value;
-    zebv_mem_free(element->name);
-    zebv_mem_free(element);
-}
-void helpu_llist_dispose(HelpList list)
-{
-    for (HelpListNode* e = list->next; e != nullptr;) {
-        HelpListNode* next = e->next;
-        if (e->name != nullptr)
-            zebv_mem_free(e->name);
-        zebv_mem_free(e);
-        e = next;
-    }
-    zebv_mem_free(list);
+    return 0;
 }
 
-bool live::add(const void* record)
-{
-    for (const void*& slot : live_records) {
-        if (slot == nullptr) {
-            slot = record;
-            return true;
-        }
-    }
-    return false;
-}
-void live::remove(const void* record)
-{
-    for (const void*& slot : live_records) {
-        if (slot == record)
-            slot = nullptr;
-    }
-}
-bool live::contains(const void* record)
-{
-    for (const void* slot : live_records) {
-        if (record != nullptr && slot == record)
-            return true;
-    }
-    return false;
-}
+}  // extern "C"
+
+namespace zeb::help {
 
 const char* helpi_scan_picture(std::string_view, PictureRecord*)
 {

@@ -1,25 +1,30 @@
-// Memory of the help code: the toolkit's allocator behind wrappers that report a failure with
-// the caller's source file and line, and its movable global memory.
+// Help memory: the toolkit's allocator with failures reported as problem 103, naming the
+// caller's file and line, and the movable global memory of the base library.
 #pragma once
 
-#include <zeb/memory.h>
-#include <zeb/types.h>
+#include "zeb/memory.h"
 
-namespace zeb::help {
+ZEB_BEGIN_DECLS
 
-// A block of the size, or NULL after problem 103 when memory fails. Freed with helpu_free.
-void* helpu_malloc(unsigned long size, const char* file, int line);
-// The same, zeroed.
-void* helpu_zalloc(unsigned long size, const char* file, int line);
-// Resizes the block (allocates when it is NULL); NULL after problem 103, the block kept.
-void* helpu_realloc(void* block, unsigned long size, const char* file, int line);
-// Frees a block of helpu_malloc; NULL does nothing.
-void helpu_free(void* block, const char* file, int line);
+// Allocate, zero-allocate and resize (a NULL block allocates) through zebv_mem_*. NULL after
+// reporting problem 103 with the size, file and line.
+ZEB_API void* helpu_malloc(unsigned long size, const char* file, int line);
+ZEB_API void* helpu_zalloc(unsigned long size, const char* file, int line);
+ZEB_API void* helpu_realloc(void* block, unsigned long size, const char* file, int line);
+// Frees a block of the above; NULL is ignored.
+ZEB_API void helpu_free(void* block, const char* file, int line);
 
-// The base library's movable global memory, passed through.
-GMEM helpu_hugealloc(unsigned long size);
-void* helpu_hugelock(GMEM handle);
-BOOLEAN helpu_hugeunlock(GMEM handle);
-BOOLEAN helpu_hugefree(GMEM handle);
+// The base library's global memory, argument for argument.
+ZEB_API GMEM helpu_hugealloc(unsigned long size);
+ZEB_API GMEM helpu_hugerealloc(GMEM handle, unsigned long size);
+ZEB_API void* helpu_hugelock(GMEM handle);
+ZEB_API BOOLEAN helpu_hugeunlock(GMEM handle);
+ZEB_API BOOLEAN helpu_hugefree(GMEM handle);
 
-}  // namespace zeb::help
+ZEB_END_DECLS
+
+// The calls with the caller's place filled in.
+#define HELPU_MALLOC(size) helpu_malloc((size), __FILE__, __LINE__)
+#define HELPU_ZALLOC(size) helpu_zalloc((size), __FILE__, __LINE__)
+#define HELPU_REALLOC(block, size) helpu_realloc((block), (size), __FILE__, __LINE__)
+#define HELPU_FREE(block) helpu_free((block), __FILE__, __LINE__)

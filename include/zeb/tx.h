@@ -27,6 +27,10 @@ ZEB_API TXEDIT zebv_tx_get_tx(WINDOW win, long control_id);
 /* The edit's attribute word, with 0x8000 added while its window is hidden and 0x4000 while
    it is disabled. */
 ZEB_API long zebv_tx_get_attr(TXEDIT tx);
+/* Destroys the edit; in window mode its child window, whose E_DESTROY frees the edit. */
+ZEB_API BOOLEAN zebv_tx_destroy(TXEDIT tx);
+/* Moves the edit to the rectangle; in window mode its child window, redrawing the frame. */
+ZEB_API void zebv_tx_move(TXEDIT tx, const RECT* rect);
 
 ZEB_END_DECLS
 

@@ -6,7 +6,7 @@
 #include <zeb/errmsg.h>
 
 #include "core/error/report.h"
-#include "help/runtime/longword.h"
+#include "help/runtime/number.h"
 #include "help/runtime/memory.h"
 #include "help/viewer/dialogs/search.h"
 #include "help/viewer/draw/topic.h"

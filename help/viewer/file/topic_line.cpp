@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <zeb/str.h>
 
-#include "help/runtime/longword.h"
+#include "help/runtime/number.h"
 #include "help/runtime/memory.h"
 #include "help/viewer/records.h"
 

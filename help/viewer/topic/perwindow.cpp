@@ -44,7 +44,7 @@ PerWindow* helpi_init_win_data(HelpInfo* info, int kind)
     if (made && kind == kTopicWindow)
         made = (pw->bookmarks = helpu_llist_new()) != nullptr;
     if (made)
-        made = live::add(pw);
+        made = live::add(pw, live::Kind::kPerWindow);
     if (!made) {
         if (pw->bookmarks != nullptr)
             helpu_llist_dispose(pw->bookmarks);
@@ -97,7 +97,7 @@ PerWindow* helpg_get_perwindow(HelpInfo*, WINDOW window)
     if (window == nullptr)
         return nullptr;
     const auto* head = reinterpret_cast<const WINDOW_HEAD*>(window);
-    if (head->magic != WINDOW_MAGIC || !live::contains(head->app_data))
+    if (head->magic != WINDOW_MAGIC || !live::contains(head->app_data, live::Kind::kPerWindow))
         return nullptr;
     auto* pw = static_cast<PerWindow*>(head->app_data);
     return pw->magic == kPerWindowMagic ? pw : nullptr;

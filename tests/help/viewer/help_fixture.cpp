@@ -54,7 +54,7 @@ std::string pack_help(const ScratchDir& dir, std::string_view name, std::string_
 ProblemCapture::ProblemCapture()
 {
     problem_codes().clear();
-    help::helpu_set_problems_func(take_problem);
+    helpu_set_problems_func(take_problem);
 }
 
 ProblemCapture::~ProblemCapture()

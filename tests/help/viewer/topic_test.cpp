@@ -208,7 +208,7 @@ TEST(HelpSearchLists, KeywordsAndTitlesInCollatingOrder)
 
     help::HelpList titles = help::helpi_get_topic_titles_list(&help.info());
     EXPECT_EQ(entries(titles), (Titles{{"Copying", 2}, {"Printing", 1}}));
-    help::helpu_llist_dispose(titles);
+    helpu_llist_dispose(titles);
 }
 
 // Thousands of topics, in both index modes: the lists hold each distinct title and keyword
@@ -232,7 +232,7 @@ TEST(HelpSearchLists, ThousandsOfTopics)
         EXPECT_EQ(listed.front(), (std::pair<std::string, long>{"T1000", 1000}));
         EXPECT_EQ(listed[1], (std::pair<std::string, long>{"T1001", 1}));
         EXPECT_EQ(titles->value, 1000);
-        help::helpu_llist_dispose(titles);
+        helpu_llist_dispose(titles);
 
         help::HelpList keywords = help::helpi_get_keyword_list(&help.info());
         ASSERT_EQ(entries(keywords).size(), 7U);
