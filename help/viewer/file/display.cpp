@@ -6,8 +6,8 @@
 #include <zeb/errmsg.h>
 
 #include "core/error/report.h"
-#include "help/runtime/number.h"
 #include "help/runtime/memory.h"
+#include "help/runtime/number.h"
 #include "help/viewer/dialogs/search.h"
 #include "help/viewer/draw/topic.h"
 #include "help/viewer/file/helpfile.h"

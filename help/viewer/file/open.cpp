@@ -10,8 +10,8 @@
 
 #include "core/error/report.h"
 #include "help/runtime/list.h"
-#include "help/runtime/number.h"
 #include "help/runtime/memory.h"
+#include "help/runtime/number.h"
 #include "help/viewer/file/helpfile.h"
 #include "help/viewer/file/topic_line.h"
 #include "help/viewer/records.h"

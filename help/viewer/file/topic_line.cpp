@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <zeb/str.h>
 
-#include "help/runtime/number.h"
 #include "help/runtime/memory.h"
+#include "help/runtime/number.h"
 #include "help/viewer/records.h"
 
 namespace zeb::help {
