@@ -1,18 +1,12 @@
 // Placeholders of the help libraries: functions that are called before they are built. Each
 // goes when its real definition lands; the file goes with the last.
-#include <cstdio>
-#include <cstring>
-
 #include "help/assoc/assoc_file.h"
 #include "help/core/help_info.h"
 #include "help/runtime/list.h"
+#include "help/viewer/dialogs/bookmarks.h"
+#include "help/viewer/dialogs/copy.h"
+#include "help/viewer/dialogs/print.h"
 #include "help/viewer/dialogs/search.h"
-#include "help/viewer/draw/fonts.h"
-#include "help/viewer/draw/picture.h"
-#include "help/viewer/draw/topic.h"
-#include "help/viewer/topic/body.h"
-#include "help/viewer/topic/perwindow.h"
-#include "help/viewer/window/topic_window.h"
 #include "zeb/help.h"
 
 extern "C" {
@@ -56,52 +50,20 @@ ZEB_API short zebv_help_process_event(HELP_HANDLE, WINDOW, EVENT*)
 
 namespace zeb::help {
 
-const char* helpi_scan_picture(std::string_view, PictureRecord*)
-{
-    return nullptr;
-}
-int helpi_convert_bitmap(PerWindow*, PictureRecord*)
-{
-    return 0;
-}
-void helpg_dispose_images(HelpInfo*, PerWindow* pw)
-{
-    helpu_llist_dispose(pw->images);
-    pw->images = nullptr;
-}
-void helpv_map_fonts(HelpInfo* info)
-{
-    info->fonts_mapped = 1;
-}
-
-void help_draw_topic(HelpInfo* info, WINDOW window, long, long topic, const char* title, long next,
-                     long previous, long, long, std::string_view body, const HistoryPlace*)
-{
-    PerWindow* pw = helpg_get_perwindow(info, window);
-    if (pw == nullptr || helpi_new_topic(info, pw) == nullptr ||
-        helpi_realloc_body(pw, body, BodySource::kFile) == nullptr)
-        return;
-    pw->topic_id = topic;
-    std::snprintf(pw->title, sizeof pw->title, "%s", title);
-    pw->next_topic = next;
-    pw->previous_topic = previous;
-}
-void hlp_save_place(PerWindow* pw, HistoryPlace* place)
-{
-    place->scroll_offset = pw->scroll_offset;
-    place->topic_id = pw->topic_id;
-}
-
-WINDOW help_create_topic_window(HelpInfo*)
-{
-    return nullptr;
-}
-void help_close_all_windows(HelpInfo* info)
-{
-    helpu_llist_dispose(info->topic_windows);
-    info->topic_windows = nullptr;
-}
-
 void helpg_search(HelpInfo*, WINDOW, RenderRequest*) {}
+
+bool helpg_goto_bookmark(HelpInfo*, WINDOW, RenderRequest*)
+{
+    return true;
+}
+
+void helpg_open_copy_window(HelpInfo*, PerWindow*) {}
+void helpg_close_copy_window(HelpInfo*, PerWindow*) {}
+void helpg_copy_topic(HelpInfo*, PerWindow*, bool) {}
+
+BOOLEAN helpgi_print(void*)
+{
+    return FALSE;
+}
 
 }  // namespace zeb::help

@@ -69,8 +69,12 @@ struct Tangle {
     short height;
     short width;
     short baseline;  // the line's ascent minus the element font's ascent
-    int kind;        // TangleKind
-    char* text;      // into the body buffer; for a picture, at its PictureRecord
+    // The full position. The shorts above are these narrowed; a long topic outgrows them
+    // after a few thousand lines, so everything that measures or compares reads these.
+    int y;
+    int x;
+    int kind;    // TangleKind
+    char* text;  // into the body buffer; for a picture, at its PictureRecord
     long link_topic;
     int length;       // body bytes covered
     int line_number;  // line breaks up to and including this element
@@ -78,7 +82,7 @@ struct Tangle {
     Tangle* prev;
     FontEntry* font;
 };
-static_assert(sizeof(Tangle) == 64);
+static_assert(sizeof(Tangle) == 72);
 
 // A saved place in the history.
 struct HistoryPlace {

@@ -7,6 +7,7 @@
 #include "help/runtime/list.h"
 #include "help/runtime/live.h"
 #include "help/runtime/memory.h"
+#include "help/runtime/window.h"
 #include "help/viewer/draw/fonts.h"
 #include "help/viewer/draw/picture.h"
 
@@ -94,12 +95,14 @@ void helpi_free_win_data(HelpInfo* info, PerWindow* pw)
 
 PerWindow* helpg_get_perwindow(HelpInfo*, WINDOW window)
 {
-    if (window == nullptr)
+    // The window may be gone: ask the registry before reading its record, then the help
+    // library's own set before reading the state.
+    if (window == nullptr || !is_window(window))
         return nullptr;
-    const auto* head = reinterpret_cast<const WINDOW_HEAD*>(window);
-    if (head->magic != WINDOW_MAGIC || !live::contains(head->app_data, live::Kind::kPerWindow))
+    void* data = window_record(window).head.app_data;
+    if (!live::contains(data, live::Kind::kPerWindow))
         return nullptr;
-    auto* pw = static_cast<PerWindow*>(head->app_data);
+    auto* pw = static_cast<PerWindow*>(data);
     return pw->magic == kPerWindowMagic ? pw : nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <zeb/registry.h>
+
 #include "help/runtime/problems.h"
 #include "help/viewer/file/helpfile.h"
 #include "help/viewer/topic/perwindow.h"
@@ -74,20 +76,28 @@ OpenHelp::OpenHelp(const std::string& path, unsigned long flags, int kind) : pat
     opened_ = help::open_helpfile(&info_) != 0;
     if (!opened_)
         return;
+    info_.fonts_mapped = 1;
     pw_ = help::helpi_init_win_data(&info_, kind);
-    head_.magic = WINDOW_MAGIC;
-    head_.app_data = pw_;
+    view_.drawing_area = RECT{0, 0, 400, 600};
+    pw_->view = &view_;
+    record_.head.magic = WINDOW_MAGIC;
+    record_.head.app_data = pw_;
+    zebv_any_list_add(reinterpret_cast<WINDOW>(&record_));
+    pw_->window = reinterpret_cast<WINDOW>(&record_);
 }
 
 OpenHelp::~OpenHelp()
 {
+    zebv_any_list_remove(reinterpret_cast<WINDOW>(&record_));
+    if (pw_ != nullptr)
+        pw_->view = nullptr;
     help::helpi_free_win_data(&info_, pw_);
     help::close_helpfile(&info_);
 }
 
 void OpenHelp::show(long topic, int move)
 {
-    info_.pending_window = reinterpret_cast<WINDOW>(&head_);
+    info_.pending_window = reinterpret_cast<WINDOW>(&record_);
     info_.pending_move = move;
     help::display_topic(&info_, topic);
 }

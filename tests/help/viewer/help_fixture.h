@@ -8,6 +8,8 @@
 
 #include <zeb/window.h>
 
+#include "core/window/record.h"
+
 #include "help/viewer/records.h"
 #include "tests/support/scratch_dir.h"
 
@@ -30,6 +32,8 @@ public:
 };
 
 // An open help file with one window of the kind, which the display uses when it is pending.
+// The window is a bare registered record without a display: fonts count as measured, and the
+// view has a drawing area but no drawing window, so nothing is measured or drawn.
 class OpenHelp {
 public:
     explicit OpenHelp(const std::string& path, unsigned long flags = 0,
@@ -51,7 +55,8 @@ private:
     std::string path_;
     help::HelpInfo info_{};
     help::PerWindow* pw_ = nullptr;
-    WINDOW_HEAD head_{};
+    WindowRecord record_{};
+    help::ViewRecord view_{};
     bool opened_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include <zeb/registry.h>
 #include <zeb/window.h>
 
 #include "help/runtime/list.h"
@@ -150,15 +151,19 @@ TEST(HelpWindowState, FreshAndFreed)
     EXPECT_EQ(pw->tangle_last->line_number, 2147483647);
     EXPECT_EQ(pw->reset_scroll_bar, 1);
 
-    WINDOW_HEAD head{};
-    head.magic = WINDOW_MAGIC;
-    head.app_data = pw;
-    const auto window = reinterpret_cast<WINDOW>(&head);
+    WindowRecord record{};
+    record.head.magic = WINDOW_MAGIC;
+    record.head.app_data = pw;
+    const auto window = reinterpret_cast<WINDOW>(&record);
+    // A window the registry does not know is never read: it may have been freed.
+    EXPECT_EQ(help::helpg_get_perwindow(&info, window), nullptr);
+    zebv_any_list_add(window);
     EXPECT_EQ(help::helpg_get_perwindow(&info, window), pw);
     help::helpi_free_win_data(&info, pw);
     // The freed record is not read again.
     EXPECT_EQ(help::helpg_get_perwindow(&info, window), nullptr);
     EXPECT_EQ(help::helpg_get_perwindow(&info, nullptr), nullptr);
+    zebv_any_list_remove(window);
 }
 
 std::vector<std::pair<std::string, long>> entries(help::HelpList list)
