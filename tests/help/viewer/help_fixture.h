@@ -9,7 +9,6 @@
 #include <zeb/window.h>
 
 #include "core/window/record.h"
-
 #include "help/viewer/records.h"
 #include "tests/support/scratch_dir.h"
 
