@@ -31,4 +31,9 @@ void helpi_set_hitloc(HelpInfo* info, PerWindow* pw, Point position, Box size);
 // Whether the help file of the info is still open: its handle is live and its own.
 bool helpinfo_is_live(const HelpInfo* info);
 
+// Maps a help menu tag of the window to a request: a topic to show (code 2) or object-click
+// mode entered on the window (code 12). 1 when the tag is one of the help menu's, else 0 with
+// the request untouched.
+int helpi_map_tag_to_disp(HelpInfo* info, WINDOW window, short tag, RenderRequest* request);
+
 }  // namespace zeb::help
