@@ -62,20 +62,6 @@ std::size_t bytes_of_characters(std::string_view text, long count)
     return at;
 }
 
-// The longest start of the text of at most `limit` bytes that ends between two characters;
-// never empty for a non-empty text.
-std::size_t whole_piece(std::string_view text, std::size_t limit)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t next = at + character_size(text.substr(at));
-        if (next > limit)
-            break;
-        at = next;
-    }
-    return at > 0 ? at : std::min(text.size(), limit);
-}
-
 // The state of the copy window, found through its topic window's state.
 PerWindow* owner_of(WINDOW win)
 {
@@ -98,10 +84,17 @@ int line_height(WINDOW win)
     return std::max(ascent + descent + leading, 1);
 }
 
+// A text shorter than the window would give a thumb larger than the bar, which the bar
+// refuses with a warning: the thumb then fills the bar.
+int thumb(const CopyRecord& copy)
+{
+    return std::clamp(copy.visible_lines, 1, std::max(copy.lines, 1));
+}
+
 void set_scroll_bar(WINDOW win, const CopyRecord& copy)
 {
     zebk_sbar_set_range(win, SBAR_VERTICAL, 0, copy.lines);
-    zebk_sbar_set_proportion(win, SBAR_VERTICAL, copy.visible_lines);
+    zebk_sbar_set_proportion(win, SBAR_VERTICAL, thumb(copy));
     zebk_sbar_set_pos(win, SBAR_VERTICAL, copy.top_line);
 }
 
@@ -236,9 +229,6 @@ bool handle(WINDOW win, PerWindow* pw, EVENT& event)
         case E_CREATE:
             on_create(win, pw);
             return true;
-        case E_DESTROY:
-            on_destroy(pw);
-            return true;
         case E_CLOSE:
             zebk_vobj_destroy(win);
             return true;
@@ -284,10 +274,33 @@ bool handle(WINDOW win, PerWindow* pw, EVENT& event)
 
 }  // namespace
 
+std::size_t copy_piece_size(std::string_view text, std::size_t limit)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t next = at + character_size(text.substr(at));
+        if (next > limit)
+            break;
+        at = next;
+    }
+    return at > 0 ? at : std::min(text.size(), limit);
+}
+
 long hlp_copy_eh(WINDOW win, EVENT* event)
 {
+    if (event == nullptr)
+        return 0;
+    if (event->type == E_DESTROY) {
+        // The registry has let the window go already; its record lasts until the handler
+        // returns, and the state says whether it is still this window's.
+        auto* pw = static_cast<PerWindow*>(window_record(win).head.app_data);
+        if (live::contains(pw, live::Kind::kPerWindow) && pw->magic == kPerWindowMagic &&
+            pw->copy_window == win)
+            on_destroy(pw);
+        return 0;
+    }
     PerWindow* pw = owner_of(win);
-    if (pw == nullptr || event == nullptr)
+    if (pw == nullptr)
         return 0;
     if (handle(win, pw, *event))
         return 0;
@@ -307,6 +320,7 @@ void helpgi_copy_scroll_cb(TXEDIT tx, unsigned short top_line, unsigned short li
     if (line_count != kUnchanged) {
         copy.lines = line_count;
         zebk_sbar_set_range(win, SBAR_VERTICAL, 0, copy.lines);
+        zebk_sbar_set_proportion(win, SBAR_VERTICAL, thumb(copy));
     }
     if (top_line != kUnchanged)
         copy.top_line = top_line;
@@ -327,7 +341,7 @@ void fill_text_edit(TXEDIT tx, const char* text)
         bool first = true;
         char piece[kCopyPiece + 1];
         do {
-            const std::size_t size = whole_piece(paragraph, kCopyPiece);
+            const std::size_t size = copy_piece_size(paragraph, kCopyPiece);
             paragraph.copy(piece, size);
             piece[size] = '\0';
             if (first)

@@ -2,6 +2,9 @@
 // to the clipboard.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include <zeb/event.h>
 #include <zeb/types.h>
 
@@ -45,5 +48,8 @@ char* selected_text(TXEDIT tx, long* length);
 // are appended in pieces of at most kCopyPiece bytes, cut between whole characters.
 constexpr long kCopyPiece = 496;
 void fill_text_edit(TXEDIT tx, const char* text);
+// The bytes of the longest start of the text within the limit that ends between two
+// characters of the locale; never 0 for a non-empty text.
+std::size_t copy_piece_size(std::string_view text, std::size_t limit);
 
 }  // namespace zeb::help

@@ -109,8 +109,11 @@ void show_mode(WINDOW dialog, DialogContext& dc, int mode)
     }
 }
 
+// A resource dialog is kept for its next showing and may hear of no E_DESTROY: what it
+// showed goes with its closing.
 void close(WINDOW dialog)
 {
+    free_shown_list();
     zebk_vobj_destroy(dialog);
 }
 
