@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <zeb/attr.h>
+#include <zeb/ctl.h>
 #include <zeb/registry.h>
 #include <zeb/win.h>
 
@@ -139,6 +140,36 @@ TEST(HelpWindowClose, TheTaskWindowIsAskedOnceUnderCloseTask)
     EXPECT_EQ(task_closes, 1);
     EXPECT_FALSE(zebv_vobj_is_valid(win));
     EXPECT_EQ(help.info().topic_window, nullptr);
+}
+
+TEST(HelpWindowScrollBar, TheThumbIsReadFromTheBar)
+{
+    HelpWindows help;
+    help.show(4);
+    WINDOW win = help.topic_window();
+    help::PerWindow& pw = help.state(win);
+    WINDOW bar = pw.view->scroll_bar;
+    ASSERT_NE(bar, nullptr);
+    int low = 0;
+    int high = 0;
+    zebk_sbar_get_range(bar, SBAR_CONTROL, &low, &high);
+    ASSERT_GT(high, 2000) << "four hundred lines";
+    zebk_sbar_set_pos(bar, SBAR_CONTROL, 1200);
+    EVENT thumb = control_event(help::kScrollBarId);
+    thumb.v.ctl.ctl.ctl_win = bar;
+    thumb.v.ctl.ctl.ctl_type = WC_VSCROLL;
+    thumb.v.ctl.ctl.ctl_data.scroll.what = SCROLL_THUMB;
+    thumb.v.ctl.ctl.ctl_data.scroll.pos = 7;
+    help::helpgi_helpwin_eh(win, &thumb);
+    const int top = pw.first_visible->y + pw.scroll_offset;
+    EXPECT_GT(top, 1150);
+    EXPECT_LE(top, 1200);
+    EXPECT_EQ(zebk_sbar_get_pos(bar, SBAR_CONTROL), top);
+
+    // Back to the top by key.
+    EVENT home = char_event(307, true);
+    help::helpgi_helpwin_eh(win, &home);
+    EXPECT_EQ(pw.first_visible->y + pw.scroll_offset, 0);
 }
 
 TEST(HelpDrawingArea, AnUpdateEndsTheDrawingEvenWithoutATopic)

@@ -34,7 +34,21 @@ body = "The second topic."
 id = 3
 title = "Word"
 body = "A word, explained."
+
+[[topic]]
+id = 4
+title = "Long"
 )";
+
+// Topic 4 holds many lines, to be scrolled.
+std::string manual()
+{
+    std::string text = kManual;
+    text += "body = \"\"\"\n";
+    for (int i = 0; i < 400; ++i)
+        text += "Line " + std::to_string(i) + "\n";
+    return text + "\"\"\"\n";
+}
 
 }  // namespace
 
@@ -43,7 +57,7 @@ HelpWindows::HelpWindows(unsigned long flags)
 {
     // Events reach handlers as in a running application.
     zeb_initialized = TRUE;
-    const std::string path = pack_help(dir_, "manual", kManual);
+    const std::string path = pack_help(dir_, "manual", manual());
     FILE_SPEC file{};
     std::snprintf(file.name, sizeof file.name, "%s", path.c_str());
     help_ = zeb_help_open_helpfile(&file, flags | HELP_OPEN_NO_MENU_ASSOC);

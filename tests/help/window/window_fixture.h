@@ -17,7 +17,7 @@ namespace zeb::test {
 class RunningToolkit;
 
 // Topic 1 links to topic 2 and to the pop-up topic 3 on its first line; topic 2 is in sequence
-// after 1.
+// after 1; topic 4 is long.
 class HelpWindows {
 public:
     explicit HelpWindows(unsigned long flags = 0);
