@@ -38,6 +38,9 @@ ZEB_API void zebk_vobj_translate_points(WINDOW from, WINDOW to, POINT* points, i
 /* The creation flags that describe the object as it is now (WIN_FLAG_, DLG_FLAG_ or
    CTL_FLAG_); 0 for other kinds. */
 ZEB_API long zebk_vobj_get_flags(WINDOW win);
+/* The type that the object's rules go by: its W_ or WC_ type, WC_TEXTEDIT for a text edit
+   whatever its record says. W_NONE for a pointer that is not a live view object. */
+ZEB_API int zebv_vobj_get_type(WINDOW win);
 
 ZEB_END_DECLS
 

@@ -203,13 +203,17 @@ TEST(HelpOpen, SurvivesEachFailedAllocation)
     ScratchDir scratch;
     scratch.file("manual.csc");
     zeb::test::ProblemCapture problems;
+    // The associations report the allocations that fail under them.
+    zeb::test::ErrorCapture errors;
     zeb::test::FakeServices services;
     FILE_SPEC file = spec(scratch.path(), "manual");
     zeb_help_close_helpfile(zeb_help_open_helpfile(&file, 0));  // lasting state: contexts, live set
 
     const long runs = zeb::test::for_each_failing_allocation([&] {
         HELP_HANDLE help = zebv_help_open_helpfile(&file, 0);
-        EXPECT_EQ(help == nullptr, zeb::test::allocation_failed());
+        // A failed open comes only from a failed allocation; one under the default menu
+        // associations is reported and the file stays open.
+        EXPECT_TRUE(help != nullptr || zeb::test::allocation_failed());
         zebv_help_close_helpfile(help);
     });
     EXPECT_GT(runs, 2);
