@@ -89,12 +89,12 @@ bool find_help_file(const FILE_SPEC& file, const char* extension, char (&found)[
     return false;
 }
 
-bool read_associations(HelpInfo& info)
+// A missing or unreadable association file leaves the help file without associations.
+void read_associations(HelpInfo& info)
 {
     char path[kPathSize];
     if (helpu_change_extension(info.path, path, kAssocExtension) != nullptr)
         zebvi_help_read_assoc_file(&info, path);
-    return true;
 }
 
 // Frees what the records of an open file hold, and the handle. The close service is called
@@ -166,10 +166,11 @@ ZEB_API HELP_HANDLE zebv_help_open_helpfile(FILE_SPEC* file, unsigned long flags
     char found[kPathSize];
     if (!find_help_file(*file, table->extension, found) ||
         (info.path = zebv_help_strdup(found)) == nullptr ||
-        (info.assoc_list = helpu_llist_new()) == nullptr || !read_associations(info)) {
+        (info.assoc_list = helpu_llist_new()) == nullptr) {
         close_handle(handle, false);
         return nullptr;
     }
+    read_associations(info);
     if (table->open != nullptr && table->open(&info) == 0) {
         close_handle(handle, true);
         return nullptr;

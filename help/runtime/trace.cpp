@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kProblemDebugFile = zeb::help::kProblemDebugFile;
-
 struct DebugFile {
     char name[128];
     std::FILE* stream;
@@ -52,7 +50,7 @@ ZEB_API int helpu_trace(const char* format, ...)
     if (file.stream == nullptr) {
         file.stream = std::fopen(file.name, "w");
         if (file.stream == nullptr)
-            helpu_problems(kProblemDebugFile, "Can't open debug file");
+            helpu_problems(zeb::help::kProblemDebugFile, "Can't open debug file");
     }
     if (tr__help_dbg_flag == 0 || file.stream == nullptr || format == nullptr)
         return 0;
