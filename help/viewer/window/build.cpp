@@ -267,7 +267,9 @@ void helpgi_calc_child_coords(HelpInfo*, PerWindow* pw, int width, int height, b
     // A topic window's bar is counted before it exists, so that it is made at its place.
     const int s = topic ? static_cast<int>(zebk_vobj_get_attr(nullptr, ATTR_VSCROLL_WIDTH)) : 0;
     const int e = view->button_height + view->status_height;
-    if (width < s + kMinimumSide || height < e + kMinimumSide)
+    // A pop-up is sized to its text and placed by that size beside its link; held to the
+    // least size of a topic window it would cover the link.
+    if (topic && (width < s + kMinimumSide || height < e + kMinimumSide))
         return enlarge(pw->window, width, height, s + kMinimumSide, e + kMinimumSide);
 
     const int g = height - e - (topic ? 8 : 0);

@@ -15,6 +15,7 @@
 #include <zeb/vobj.h>
 #include <zeb/win.h>
 
+#include "help/runtime/live.h"
 #include "help/runtime/window.h"
 #include "help/viewer/dialogs/bookmarks.h"
 #include "help/viewer/dialogs/copy.h"
@@ -417,9 +418,20 @@ EVENT translated(const EVENT& event)
 
 }  // namespace
 
+PerWindow* handled_state(WINDOW win)
+{
+    if (win == nullptr)
+        return nullptr;
+    void* data = window_record(win).head.app_data;
+    if (!live::contains(data, live::Kind::kPerWindow))
+        return nullptr;
+    auto* pw = static_cast<PerWindow*>(data);
+    return pw->magic == kPerWindowMagic ? pw : nullptr;
+}
+
 long helpgi_helpwin_eh(WINDOW win, EVENT* event)
 {
-    PerWindow* pw = helpg_get_perwindow(nullptr, win);
+    PerWindow* pw = handled_state(win);
     if (pw == nullptr || pw->view == nullptr || event == nullptr)
         return 0;
     if (event->type == E_CREATE) {
@@ -481,7 +493,7 @@ long helpgi_helpwin_eh(WINDOW win, EVENT* event)
 
 long helpgi_drawwin_eh(WINDOW win, EVENT* event)
 {
-    PerWindow* pw = helpg_get_perwindow(nullptr, win);
+    PerWindow* pw = handled_state(win);
     if (pw == nullptr || pw->view == nullptr || pw->view->info == nullptr || event == nullptr)
         return 0;
     Handling h{pw, pw->view, pw->view->info, pw->window,

@@ -17,6 +17,7 @@
 #include "help/viewer/draw/page.h"
 #include "help/viewer/draw/topic.h"
 #include "help/viewer/topic/perwindow.h"
+#include "help/viewer/window/events.h"
 #include "help/viewer/window/view.h"
 
 namespace zeb::help {
@@ -235,7 +236,7 @@ void cleanup_window(HelpInfo* info, WINDOW window)
         HELPU_ASSERTION(kBadInfoForCleanup, "Bad HELPINFO");
         return;
     }
-    PerWindow* pw = helpg_get_perwindow(info, window);
+    PerWindow* pw = handled_state(window);
     if (pw == nullptr)
         return;
     if (info->topic_window == window)

@@ -14,8 +14,8 @@ WINDOW help_create_topic_window(HelpInfo* info);
 // Destroys every topic window of the file, frees their list and destroys the pop-up.
 void help_close_all_windows(HelpInfo* info);
 
-// Frees the state of a help window that is being destroyed; for a topic window, also closes
-// the pop-up that it owns. A NULL info is problem 29242.
+// Frees the state of a help window whose E_DESTROY is being handled; for a topic window, also
+// closes the pop-up that it owns. A NULL info is problem 29242.
 void cleanup_window(HelpInfo* info, WINDOW window);
 
 // Carries out a render request for the window; always 0.
