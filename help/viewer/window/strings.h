@@ -4,7 +4,8 @@
 namespace zeb::help {
 
 // String resource `id` (at most 255 characters) in a buffer of the viewer that the next call
-// overwrites, or the default when the resource is missing; never NULL for a non-NULL default.
+// overwrites, or the default, cut between whole characters, when the resource is missing.
+// Always terminated; never NULL. A missing resource is not reported.
 const char* helpg_fetch_string(long id, const char* default_text);
 
 }  // namespace zeb::help
