@@ -10,6 +10,7 @@
 #include "editor.h"
 #include "html.h"
 #include "images.h"
+#include "manual.h"
 #include "tree.h"
 #include "zeb/app.h"
 #include "zeb/ctl.h"
@@ -28,6 +29,7 @@ constexpr short kPrintDrawing = 202;
 constexpr short kEditor = 203;
 
 constexpr int kNotebook = 1;
+constexpr long kWindowTopic = 32001;
 
 constexpr long kGalleryEvents = EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_COMMAND) |
                                 EVENT_MASK_BIT(E_SIZE) | EVENT_MASK_BIT(E_CONTROL);
@@ -37,11 +39,17 @@ WINDOW task_window = nullptr;
 struct Section {
     const char* name;
     WINDOW (*build)(WINDOW gallery);
+    long resource;  // the window resource of the panel, whose controls the manual describes
 };
 
+constexpr long kControlsPanel = 300;
+
 constexpr Section kSections[] = {
-    {"Drawing", drawing_section}, {"Images", images_section}, {"Controls", controls_section},
-    {"Tree", tree_section},       {"HTML", html_section},
+    {"Drawing", drawing_section, 0},
+    {"Images", images_section, 0},
+    {"Controls", controls_section, kControlsPanel},
+    {"Tree", tree_section, 0},
+    {"HTML", html_section, 0},
 };
 
 // Each section gets a tab and a page whose face holds its panel, moved to the face's corner.
@@ -58,6 +66,8 @@ void build_sections(WINDOW gallery)
         zebv_notebk_add_page(notebook, tab, 0, section.name, nullptr);
         const WINDOW face = zebv_notebk_create_face(notebook, tab, 0, 0, nullptr, nullptr);
         const WINDOW panel = face != nullptr ? section.build(face) : nullptr;
+        if (panel != nullptr && section.resource != 0)
+            associate_help(panel, section.resource);
         if (panel != nullptr) {
             RECT r{};
             zebk_vobj_get_outer_rect(panel, &r);
@@ -71,13 +81,19 @@ void build_sections(WINDOW gallery)
 }
 
 long gallery_handler(WINDOW win, EVENT* event);
+
+void quit()
+{
+    close_manual();
+    zebk_vobj_destroy(task_window);
+}
 WINDOW open_gallery_window(WINDOW parent, const char* title);
 
 // The menu bar is the same in every window.
 void command(short tag)
 {
     if (tag == kQuit)
-        zebk_vobj_destroy(task_window);
+        quit();
     else if (tag == kNewWindow)
         open_gallery_window(task_window, "another gallery window");
     else if (tag == kPrintDrawing)
@@ -100,13 +116,14 @@ long gallery_handler(WINDOW win, EVENT* event)
 {
     switch (event->type) {
         case E_CREATE:
+            associate_window(win, kWindowTopic);
             build_sections(win);
             return 0;
         case E_COMMAND:
             command(event->v.cmd.tag);
             return 0;
         case E_CLOSE:
-            zebk_vobj_destroy(task_window);
+            quit();
             return 0;
         default:
             return 0;
@@ -128,6 +145,7 @@ long task_handler(WINDOW task, EVENT* event)
     switch (event->type) {
         case E_CREATE:
             task_window = task;
+            open_manual();
             open_gallery_window(task, "zeb gallery");
             open_named_files();
             return 0;

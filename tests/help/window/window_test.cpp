@@ -53,9 +53,21 @@ TEST(HelpTopicWindow, TopicsShareOneWindowThatKeepsTheirHistory)
     EXPECT_EQ(pw.history_count, 2);
     EXPECT_EQ(pw.topic_id, 2);
 
+    const auto enabled = [&](int id) {
+        return (zebk_vobj_get_flags(zebk_win_get_ctl(first, id)) & CTL_FLAG_DISABLED) == 0;
+    };
+    EXPECT_TRUE(enabled(help::kBackButton));
+    EXPECT_FALSE(enabled(help::kForwardButton));
+    EXPECT_FALSE(enabled(help::kNextButton));
+    EXPECT_TRUE(enabled(help::kPreviousButton));
+
     EVENT back = control_event(help::kBackButton);
     help::helpgi_helpwin_eh(first, &back);
     EXPECT_EQ(pw.topic_id, 1);
+    EXPECT_FALSE(enabled(help::kBackButton));
+    EXPECT_TRUE(enabled(help::kForwardButton));
+    EXPECT_TRUE(enabled(help::kNextButton));
+    EXPECT_FALSE(enabled(help::kPreviousButton));
     char title[64] = {};
     zebk_vobj_get_title(first, title, sizeof title);
     EXPECT_STREQ(title, "First");
