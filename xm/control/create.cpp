@@ -94,6 +94,36 @@ void finish_control(WINDOW ctl, const ControlBuild& b, void* app_data)
     }
 }
 
+// The widgets that a build put under the client when no control came of them (its record
+// could not be made). Nothing else would ever destroy them.
+class NewChildren {
+public:
+    explicit NewChildren(Widget client)
+        : client_(client), before_(composite_of(client).num_children)
+    {
+    }
+    // Newest first; inside a dispatch Xt destroys them later and they stay listed till then.
+    void destroy() const
+    {
+        for (Cardinal i = composite_of(client_).num_children; i > before_; --i) {
+            const CompositePart& now = composite_of(client_);
+            if (i > now.num_children)
+                continue;
+            Widget widget = now.children[i - 1];
+            if (!widget->core.being_destroyed)
+                XtDestroyWidget(widget);
+        }
+    }
+
+private:
+    static const CompositePart& composite_of(Widget widget)
+    {
+        return reinterpret_cast<CompositeWidget>(widget)->composite;
+    }
+    Widget client_;
+    Cardinal before_;
+};
+
 }  // namespace
 
 namespace zeb {
@@ -203,11 +233,17 @@ ZEB_API WINDOW zebk_ctl_create_def(win_def* def, WINDOW parent, void* app_data)
             builder = &candidate;
     }
     ZEB_REQUIRE(builder != nullptr, 0x0034BA06, nullptr);
+    const WindowRecord* newest = p.control_list;
+    const NewChildren made(p.client_widget);
     builder->build(b);
 
     // The parent's handlers and the wrappers ran in between; the parent may be gone.
     if (!is_window_of(parent, kControlParents))
         return nullptr;
+    if (zeb::record(parent)->control_list == newest) {
+        made.destroy();
+        return nullptr;
+    }
     WINDOW ctl = zebk_win_get_ctl(parent, def->u.ctl.id);
     if (ctl == nullptr)
         return nullptr;
