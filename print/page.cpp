@@ -89,8 +89,8 @@ BOOLEAN zebvi_pr_set_orient(PRINT_REC* r, BOOLEAN sideways)
 BOOLEAN zebvi_pr_set_size(PRINT_REC* r, float width, float height)
 {
     r->paper = matching_paper(width, height);
-    const long across = static_cast<long>(width * r->resolution);
-    const long down = static_cast<long>(height * r->resolution);
+    const long across = static_cast<long>(width * static_cast<float>(r->resolution));
+    const long down = static_cast<long>(height * static_cast<float>(r->resolution));
     r->page_width = r->sideways != 0 ? down : across;
     r->page_height = r->sideways != 0 ? across : down;
     update_printable(*r);

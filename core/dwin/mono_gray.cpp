@@ -20,7 +20,9 @@ long brightness(COLOR color)
     const long r = static_cast<long>((color >> 16) & 0xFF);
     const long g = static_cast<long>((color >> 8) & 0xFF);
     const long b = static_cast<long>(color & 0xFF);
-    const auto luminance = static_cast<long>(0.3 * 257 * r + 0.59 * 257 * g + 0.11 * 257 * b);
+    const auto luminance =
+        static_cast<long>(0.3 * 257 * static_cast<double>(r) + 0.59 * 257 * static_cast<double>(g) +
+                          0.11 * 257 * static_cast<double>(b));
     return ((r + g + b) * 257 / 3 * 25 + luminance * 75) / 100;
 }
 

@@ -39,9 +39,15 @@ bool may_write(const FILE_SPEC& spec)
 }
 
 // Closes the file when the scope ends.
-struct FileCloser {
-    std::FILE* file;
-    ~FileCloser() { std::fclose(file); }
+class FileCloser {
+public:
+    explicit FileCloser(std::FILE* file) : file_(file) {}
+    ~FileCloser() { std::fclose(file_); }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+    std::FILE* file_;
 };
 
 }  // namespace

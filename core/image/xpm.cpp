@@ -2,6 +2,7 @@
 // class, the pixel rows and the extensions, read into an indexed image.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -292,7 +293,8 @@ bool resolve_color(std::string_view value, COLOR& color)
                     return false;
                 level = level << 4 | static_cast<unsigned>(digit);
             }
-            const auto byte = static_cast<COLOR>(static_cast<double>(level) / max * 255 + 0.5);
+            const auto byte =
+                static_cast<COLOR>(std::lround(static_cast<double>(level) / max * 255));
             rgb = rgb << 8 | byte;
         }
         color = rgb;

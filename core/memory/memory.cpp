@@ -60,11 +60,15 @@ void* mem_realloc(void* block, unsigned long size)
     }
     void* moved = std::realloc(block, size);
     // A failed realloc leaves the block where it was, so it is still ours to retry with.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     if (moved == nullptr && hook_frees_memory(size))
         moved = std::realloc(block, size);
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     return moved;
 }
 

@@ -12,6 +12,7 @@ template <typename T, void (*Init)(T&) = nullptr, void (*Term)(T&) = nullptr>
 class ModuleContext {
 public:
     constexpr ModuleContext() = default;
+    ~ModuleContext() = default;
     ModuleContext(const ModuleContext&) = delete;
     ModuleContext& operator=(const ModuleContext&) = delete;
 

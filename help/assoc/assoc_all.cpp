@@ -17,12 +17,20 @@ constexpr MSG_ID kControlHasNoDefinition = 0x00597170;
 
 // Frees a definition array or menu tree that was fetched here when it goes out of scope.
 struct FetchedDefinition {
-    win_def* defs = nullptr;
+    FetchedDefinition() = default;
     ~FetchedDefinition() { zebv_res_free_win_def(defs); }
+    FetchedDefinition(const FetchedDefinition&) = delete;
+    FetchedDefinition& operator=(const FetchedDefinition&) = delete;
+
+    win_def* defs = nullptr;
 };
 struct FetchedMenu {
-    MENU_ITEM* tree = nullptr;
+    explicit FetchedMenu(MENU_ITEM* fetched) : tree(fetched) {}
     ~FetchedMenu() { zebv_res_free_menu_tree(tree); }
+    FetchedMenu(const FetchedMenu&) = delete;
+    FetchedMenu& operator=(const FetchedMenu&) = delete;
+
+    MENU_ITEM* tree;
 };
 
 void associate_menu(HelpInfo& info, WINDOW window, long resource_id, const MENU_ITEM* items)

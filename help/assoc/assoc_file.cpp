@@ -142,9 +142,15 @@ void drop_table(HelpInfo& info)
 }
 
 // Closes the file when it goes out of scope.
-struct FileCloser {
-    std::FILE* file;
-    ~FileCloser() { std::fclose(file); }
+class FileCloser {
+public:
+    explicit FileCloser(std::FILE* file) : file_(file) {}
+    ~FileCloser() { std::fclose(file_); }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+    std::FILE* file_;
 };
 
 }  // namespace

@@ -121,8 +121,8 @@ void draw_wedge(WindowRecord& w, const RECT& rect, int start_x, int start_y, int
                  angles.start, angles.extent);
         if (wedge == Wedge::arc)
             return;
-        const int cx = static_cast<int>(oval.cx + 0.5F);
-        const int cy = static_cast<int>(oval.cy + 0.5F);
+        const int cx = zeb::round_half_away(oval.cx);
+        const int cy = zeb::round_half_away(oval.cy);
         const zeb::IntPoint from = zeb::rim_toward(oval, start_x, start_y);
         const zeb::IntPoint to = zeb::rim_toward(oval, stop_x, stop_y);
         XDrawLine(t.display, t.drawable, t.gc, cx, cy, from.x, from.y);

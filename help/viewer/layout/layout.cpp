@@ -266,13 +266,12 @@ bool get_text_run(Parse& parse, Tangle& element)
         char* start = parse.in.at;
         const RunRead read = read_run(parse, element, start);
         const bool fits = line.x + measure(parse, element, start, read.stop) < parse.box.width;
+        const bool cut = !fits && line.wrap;
         if (fits && read.line_full) {
             break_after_run(parse, element, start, read.stop, read.stop + 1);
-        } else if (fits || !line.wrap) {
-            take_run(parse, element, start, read.stop);
-        } else if (read.break_after != nullptr) {
+        } else if (cut && read.break_after != nullptr) {
             break_after_run(parse, element, start, read.break_after + 1, read.break_after + 1);
-        } else if (first_try && line.x != 0) {
+        } else if (cut && first_try && line.x != 0) {
             move_to_next_line(parse, element);
             first_try = false;
             continue;

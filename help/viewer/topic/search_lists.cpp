@@ -46,6 +46,9 @@ struct Scan {
     Vector<char*> keywords;
     Vector<KeywordUse> uses;
 
+    Scan() = default;
+    Scan(const Scan&) = delete;
+    Scan& operator=(const Scan&) = delete;
     ~Scan()
     {
         for (const Topic& t : topics)
