@@ -109,8 +109,9 @@ inline long peak_rss_kib()
     long kib = 0;
     if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
         char line[256];
+        // The kernel writes the line; a match count of 1 is all the checking it needs.
         while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)
+            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)  // NOLINT(cert-err34-c)
                 break;
         std::fclose(status);
     }
@@ -145,7 +146,7 @@ inline void hold_if_asked()
 {
     std::fflush(stdout);
     if (const char* seconds = std::getenv("BENCH_HOLD"))
-        sleep(std::atoi(seconds));
+        sleep(static_cast<unsigned>(std::strtoul(seconds, nullptr, 10)));
 }
 
 }  // namespace bench

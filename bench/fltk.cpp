@@ -82,7 +82,8 @@ void draw()
     measure(fl_display, "rects-constant", [] { rectangles(1); });
     measure(fl_display, "lines", [] {
         for (int i = 0; i < kShapes; ++i) {
-            const Point from = origin(i), to = line_end(i);
+            const Point from = origin(i);
+            const Point to = line_end(i);
             fl_line(from.x, from.y, to.x, to.y);
         }
     });

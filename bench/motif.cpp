@@ -110,6 +110,8 @@ void list(Widget shell)
     settle(shell);
     measure(XtDisplay(shell), "list-append-batch", [&] {
         std::vector<XmString> labels;
+        labels.reserve(kListItems);
+
         for (int i = 0; i < kListItems; ++i)
             labels.push_back(XmStringCreateLocalized(item_label(i).data()));
         XmListAddItemsUnselected(items, labels.data(), kListItems, 0);

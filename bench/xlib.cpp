@@ -104,7 +104,8 @@ void draw()
     measure(c.display, "rects-constant-2gc", [&] { rectangles(c, c.pen, 1); });
     measure(c.display, "lines", [&] {
         for (int i = 0; i < kShapes; ++i) {
-            const Point from = origin(i), to = line_end(i);
+            const Point from = origin(i);
+            const Point to = line_end(i);
             XDrawLine(c.display, c.window, c.pen, from.x, from.y, to.x, to.y);
         }
     });

@@ -6,15 +6,15 @@
 namespace zeb {
 
 // Whether the record is a live print record with sensible sizes.
-bool valid_print_record(const PRINT_REC* print_record);
+bool valid_print_record(const PRINT_REC* r);
 // Printable sizes from the page sizes and the margin.
-void update_printable(PRINT_REC& print_record);
+void update_printable(PRINT_REC& r);
 // Turns the page when the orientation changes; TRUE.
-BOOLEAN zebvi_pr_set_orient(PRINT_REC* print_record, BOOLEAN sideways);
+BOOLEAN zebvi_pr_set_orient(PRINT_REC* r, BOOLEAN sideways);
 // Picks the paper nearest to the size in inches and takes the page size from the size; TRUE.
-BOOLEAN zebvi_pr_set_size(PRINT_REC* print_record, float width, float height);
+BOOLEAN zebvi_pr_set_size(PRINT_REC* r, float width, float height);
 // The page of the paper table's entry, in the record's orientation.
-void set_paper(PRINT_REC& print_record, int paper);
+void set_paper(PRINT_REC& r, int paper);
 int paper_count();
 
 }  // namespace zeb

@@ -16,6 +16,6 @@ struct PageChoices {
 
 // Stores the choices: the paper's page in the orientation, printable sizes, and the scale
 // kept within 1 to 1000.
-void apply_page_choices(PRINT_REC& print_record, const PageChoices& choices);
+void apply_page_choices(PRINT_REC& r, const PageChoices& choices);
 
 }  // namespace zeb

@@ -8,7 +8,7 @@ namespace zeb {
 
 // Opens the document of a print window: its output file (the name, or NULL for the default)
 // and its prologue. NULL when the file cannot be written or memory fails.
-PrintWindow* zebvi_pr_new_print_window(WINDOW win, PRINT_REC* print_record, const char* title,
+PrintWindow* zebvi_pr_new_print_window(WINDOW win, PRINT_REC* r, const char* title,
                                        const char* file_name);
 
 }  // namespace zeb

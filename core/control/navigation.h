@@ -51,7 +51,7 @@ dlist_node* find(const Record& nav, WINDOW win);
 
 // Whether the item can take the focus now: its window lives, was focusable, is visible and
 // enabled, and is a tab stop (for Tab) or a radio button (for the arrows).
-bool usable(const Item& item, long need);
+bool usable(const Item& candidate, long need);
 
 // Radio groups: runs of adjacent radio buttons, each with a first and a last member.
 void update_groups(dlist_node* from);

@@ -212,7 +212,7 @@ dlist_node* step_radio(dlist_node* member, bool up)
     const long edge = up ? kGroupFirst : kGroupLast;
     dlist_node* beyond = up ? member->prev : member->next;
     if ((item(member).flags & edge) != 0 || !is_radio(beyond))
-        return group_end(member, up ? true : false);
+        return group_end(member, up);
     return beyond;
 }
 

@@ -124,7 +124,7 @@ ZEB_API void zebv_errmsg_flush_msg(void)
         return;
     context.replaying = true;
     while (context.held_count > 0) {
-        zeb::HeldMessage oldest;
+        zeb::HeldMessage oldest{};
         zeb::hold_copy(oldest, context.held[0].message);
         for (int i = 1; i < context.held_count; ++i)
             zeb::hold_copy(context.held[i - 1], context.held[i].message);

@@ -45,7 +45,7 @@ void hold(ErrorContext& context, const ZEB_ERRMSG& message)
 }
 
 struct Label {
-    char text[64];
+    char text[64]{};
     explicit Label(MSG_ID id) { zebv_errtxt_get_text(id, text, sizeof text); }
 };
 

@@ -101,7 +101,7 @@ ZEB_API BOOLEAN zebv_fsys_set_file_attr(FILE_SPEC* spec, long what, const char* 
         ZEB_REPORT(nullptr, SEV_ERROR, kNullPointer);
         return FALSE;
     }
-    char* target;
+    char* target = nullptr;
     if (what == FSYS_ATTR_TYPE) {
         target = spec->type;
     } else if (what == FSYS_ATTR_CREATOR) {

@@ -97,7 +97,7 @@ bool read_line(std::FILE* file, char (&line)[256])
     if (std::fgets(line, sizeof line, file) == nullptr)
         return false;
     if (std::strchr(line, '\n') == nullptr) {
-        int c;
+        int c = 0;
         do {
             c = std::fgetc(file);
         } while (c != '\n' && c != EOF);
@@ -108,7 +108,7 @@ bool read_line(std::FILE* file, char (&line)[256])
 // The text of the first line of the file that names the id, entered into the cache.
 const char* from_file(MessageCache& cache, MSG_ID id)
 {
-    bool opened;
+    bool opened = false;
     {
         // Changing directories may report its failures; a missing file is no news.
         zeb::QuietFrame quiet;

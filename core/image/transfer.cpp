@@ -299,9 +299,9 @@ constexpr bool low_bytes_rgb(const imformat& f)
 
 struct ColorWordReader {
     static constexpr bool kIndex = false;
-    Rgb get(const unsigned char* row, int column) const
+    static Rgb get(const unsigned char* row, int column)
     {
-        COLOR word;
+        COLOR word = 0;
         std::memcpy(&word, row + column * sizeof word, sizeof word);
         return static_cast<Rgb>(word & 0xFFFFFF);
     }
@@ -309,7 +309,7 @@ struct ColorWordReader {
 
 struct PixelWordWriter {
     static constexpr bool kIndex = false;
-    void put(unsigned char* row, int column, Rgb c) const
+    static void put(unsigned char* row, int column, Rgb c)
     {
         std::memcpy(row + column * sizeof c, &c, sizeof c);
     }

@@ -55,7 +55,7 @@ private:
     }
 
     iostr* stream_;
-    char line_[kLineSize];
+    char line_[kLineSize]{};
     std::size_t at_ = 0;
     bool ended_ = false;
 };

@@ -113,7 +113,7 @@ private:
     }
 
     iostr* stream_;
-    char line_[kLineSize];
+    char line_[kLineSize]{};
 };
 
 // Words and numbers of one string.

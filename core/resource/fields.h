@@ -57,11 +57,11 @@ public:
     explicit ResourceBytes(const IndexEntry& entry) : end_(entry.offset + entry.size) {}
 
     long remaining() const { return end_ - tell(); }
-    bool read(void* out, long length)
+    bool read(void* out, long length) const
     {
         return length >= 0 && length <= remaining() && furl::read(out, length);
     }
-    bool skip(long length)
+    bool skip(long length) const
     {
         if (length < 0 || length > remaining())
             return false;

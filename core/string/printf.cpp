@@ -268,9 +268,9 @@ private:
 
 // A numbered conversion and the literal text that follows it up to the next one.
 struct Piece {
-    const char* conversion;
+    const char* conversion{};
     Conversion read;
-    const char* text_end;
+    const char* text_end{};
 };
 
 struct Layout {

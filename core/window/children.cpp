@@ -21,7 +21,7 @@ ZEB_API BOOLEAN zebv_win_enum_wins(WINDOW win, WIN_ENUM_FUNCTION function, long 
             long child = 0;
             zebv_slist_get(children, e, &child);
             // An earlier call may have destroyed a later child.
-            const auto w = reinterpret_cast<WINDOW>(child);
+            auto* const w = reinterpret_cast<WINDOW>(child);
             if (zebv_vobj_is_valid(w) != FALSE && (function(w, data) & 0xFFFF) == 0)
                 break;
         }

@@ -98,7 +98,7 @@ ZEB_API long zebv_win_dispatch_event(WINDOW win, EVENT* event)
             help.v.help.obj = nullptr;
             help.v.help.tag = 0;
             help.v.help.topic = entry.dm_help_topic;
-            const auto task =
+            auto* const task =
                 reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
             return zeb::is_live_window(task) ? dispatch(task, &help) : -1;
         }

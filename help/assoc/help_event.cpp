@@ -169,7 +169,7 @@ short objclick_event(HelpInfo& info, WINDOW window, const EVENT& event)
             return 0;
         case E_MOUSE_MOVE: {
             POINT where = event.v.mouse.where;
-            const auto screen =
+            auto* const screen =
                 reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_SCREEN_WINDOW));
             if (zebv_vobj_is_valid(window) != FALSE)
                 zebk_vobj_translate_points(window, screen, &where, 1);

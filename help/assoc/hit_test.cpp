@@ -79,7 +79,7 @@ ZEB_API void zebvi_help_trans_objs(HelpInfo* info)
     if (info == nullptr || info->assoc_list == nullptr)
         return;
     zeb::help::drop_dead_assocs(*info);
-    const auto screen = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_SCREEN_WINDOW));
+    auto* const screen = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_SCREEN_WINDOW));
     const int edit_height = static_cast<int>(zebk_vobj_get_attr(nullptr, ATTR_EDIT_HEIGHT));
     for (HelpListNode* e = zeb::help::first_element(info->assoc_list);
          e != zeb::help::end_element(info->assoc_list); e = e->next) {

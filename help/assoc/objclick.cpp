@@ -19,7 +19,7 @@ bool can_trap(WINDOW window)
 {
     if (zebv_vobj_is_valid(window) == FALSE)
         return false;
-    const auto task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
+    auto* const task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
     if (window == task)
         return false;
     const long kind = reinterpret_cast<const WINDOW_HEAD*>(window)->kind & ~WK_MARKS;

@@ -36,7 +36,7 @@ constinit zeb::ModuleContext<ClientContext> client_ctx;
 
 bool send(Connection& connection, Request request, const char* text = "")
 {
-    HelpMessage message;
+    HelpMessage message{};
     return zeb::help::ipc::make_message(message, request, text) &&
            zebvi_ipc_send_msg(&connection, &message, 0) == kOk;
 }

@@ -33,8 +33,6 @@ ZEB_API void zebv_debug_printf_va(const char* format, ...) ZEB_PRINTF_FORMAT(1, 
 ZEB_API void zebv_debug_set_filename(const char* name);
 /* The debug file name, owned by the toolkit. */
 ZEB_API const char* zebv_debug_get_filename(void);
-/* Writes one formatted line to the debug file, and only when that file already exists. */
-ZEB_API void zebv_debug_printf_va(const char* format, ...);
 
 /* Questions about the file a specification names, by code. */
 #define FSYS_ATTR_EXISTS 1

@@ -142,9 +142,6 @@ ZEB_API BOOLEAN zebk_res_remove_res(int handle);
    name with ".uid"). */
 ZEB_API void zebk_res_remove_all_res(void);
 
-/* Frees a menu tree with its texts and submenus; NULL is ignored. */
-ZEB_API void zebv_res_free_menu_tree(MENU_ITEM* tree);
-
 ZEB_END_DECLS
 
 #endif

@@ -6,6 +6,7 @@
 #include "zeb/event.h"
 #include "zeb/slist.h"
 #include "zeb/types.h"
+#include "zeb/vobj.h"
 #include "zeb/windef.h"
 
 ZEB_BEGIN_DECLS
@@ -19,8 +20,6 @@ ZEB_API void zebk_vobj_set_title(WINDOW win, const char* title);
 ZEB_API char* zebk_vobj_get_title(WINDOW win, char* buffer, long size);
 /* Destroys a window of any kind but the screen window; the task window ends the process. */
 ZEB_API void zebk_vobj_destroy(WINDOW win);
-/* Stores the window's native palette, or NULL, in out; always TRUE. */
-ZEB_API BOOLEAN zebk_vobj_get_palet(WINDOW win, PALETTE* out);
 /* The window that has the keyboard focus, or NULL. */
 ZEB_API WINDOW zebk_scr_get_focus_vobj(void);
 

@@ -46,18 +46,18 @@ struct LoadedTool {
 // What one screen's drawing context holds. Each screen has its own context, so a change made
 // for one screen says nothing about another.
 struct ContextCache {
-    int function;  // X function last set
-    CachedPixel fore;
-    CachedPixel back;
-    CachedPixel xor_;
-    const char* dashes;  // the dash list last sent, NULL before the first
-    WINDOW last_win;     // window whose clip the context holds
+    int function{};  // X function last set
+    CachedPixel fore{};
+    CachedPixel back{};
+    CachedPixel xor_{};
+    const char* dashes{};  // the dash list last sent, NULL before the first
+    WINDOW last_win{};     // window whose clip the context holds
     LoadedTool tool;     // kind none when unknown
     // The palette found last for a window, while the default palette is the one it was
     // found with.
-    WINDOW palette_win;
-    PALETTE palette;
-    PALETTE default_palette;
+    WINDOW palette_win{};
+    PALETTE palette{};
+    PALETTE default_palette{};
 };
 
 // Screens beyond this many share one cache that forgets everything between calls.
@@ -66,9 +66,9 @@ constexpr int kCachedScreens = 8;
 struct DrawState {
     ContextCache screens[kCachedScreens];
     ContextCache uncached;
-    Stipples default_stipples;
-    HatchTile tiles[kHatchRowCount];
-    POINT current_point;
+    Stipples default_stipples{};
+    HatchTile tiles[kHatchRowCount]{};
+    POINT current_point{};
 };
 
 DrawState& draw_state();

@@ -40,7 +40,7 @@ void zebki_dwin_free_gc(GcRef gc);
 
 // Fills the record (or a new one, owned by the caller, when it is NULL) with the stipples of
 // the X screen; NULL when memory fails.
-Stipples* zebki_dwin_init_stipples(int screen, Stipples* record);
+Stipples* zebki_dwin_init_stipples(int screen, Stipples* stipples);
 // The default screen's stipples, which drawing's initialisation fills.
 Stipples* zebki_dwin_default_stipples();
 // Makes the two contexts of an X screen: GXcopy, black on white, butt caps, miter joins. A
@@ -72,7 +72,7 @@ void zebki_dwin_pen(WindowRecord& w);
 void zebki_dwin_brush(WindowRecord& w);
 void zebki_dwin_tile_brush(WindowRecord& w);
 void zebki_dwin_mode(WindowRecord& w);
-void zebki_dwin_clip(WindowRecord& w);
+void zebki_dwin_clip(WindowRecord& record);
 
 // The pixel of a colour in the palette (NULL: the default one) as foreground or background,
 // converted only when the colour differs from the one the current screen's context converted

@@ -32,7 +32,7 @@ constexpr int kSizeFields[] = {6, 7, 11};
 std::string_view field(std::string_view name, int n, char separator = '-');
 
 // The decimal value of a field, or -1 when it is not a number.
-long number(std::string_view field);
+long number(std::string_view text);
 
 // Writes the name with each listed field (ascending) replaced by "*", terminated, into out;
 // false when it does not fit.

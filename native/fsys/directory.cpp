@@ -97,7 +97,7 @@ ZEB_API BOOLEAN zebk_fsys_convert_dir_to_str(const char* dir, char* text, long s
 {
     if (dir == nullptr || text == nullptr || size <= 0)
         return FALSE;
-    std::array<char, PATH_MAX> path;
+    std::array<char, PATH_MAX> path{};
     if (!canonical_dir(dir, path))
         return FALSE;
     const std::size_t length = std::strlen(path.data());

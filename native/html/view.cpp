@@ -108,15 +108,15 @@ public:
     bool ok() const { return saved_ok_; }
 
 private:
-    char saved_[PATH_MAX];
+    char saved_[PATH_MAX]{};
     bool saved_ok_;
 };
 
 // Where a file address leads, every part checked to fit before anything is loaded.
 struct Target {
-    char directory[PATH_MAX];  // canonical, without a trailing "/"
-    char path[zeb::kHtmlPathMax + 1];
-    char address[zeb::kHtmlPathMax + 1];
+    char directory[PATH_MAX]{};  // canonical, without a trailing "/"
+    char path[zeb::kHtmlPathMax + 1]{};
+    char address[zeb::kHtmlPathMax + 1]{};
     std::string_view anchor;  // in the address that was resolved
 };
 
@@ -165,6 +165,7 @@ bool resolve(const HtmlState& state, const char* address, Target& target)
            join(target.address, {kFileScheme, target.path, url.anchor});
 }
 
+void note_not_supported(const char* format, ...) ZEB_PRINTF_FORMAT(1, 2);
 void note_not_supported(const char* format, ...)
 {
     va_list arguments;

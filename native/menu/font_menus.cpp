@@ -219,7 +219,7 @@ void zebki_menu_font_init(WINDOW win, Widget menubar)
     } else {
         for (short tag : kFamilyOrder) {
             if (items.checked(tag)) {
-                const auto chosen =
+                const auto* const chosen =
                     std::find_if(kFamilyTags.begin(), kFamilyTags.end(),
                                  [tag](const FamilyTag& f) { return f.tag == tag; });
                 zebv_font_set_family(font, chosen != kFamilyTags.end() ? chosen->family : "");

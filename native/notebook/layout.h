@@ -38,7 +38,7 @@ struct Layout {
 };
 
 // Lays the notebook out from its model and font; false when memory fails.
-bool lay_out(WINDOW win, const NotebookState& s, Layout& out);
+bool lay_out(WINDOW win, const NotebookState& s, Layout& l);
 
 // The item at the point: a tab index or a hit code.
 short hit_test(const WindowRecord& w, const NotebookState& s, const Layout& layout, POINT at);

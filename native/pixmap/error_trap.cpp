@@ -46,7 +46,7 @@ PixmapErrorTrap::~PixmapErrorTrap()
     }
 }
 
-bool PixmapErrorTrap::failed() const
+bool PixmapErrorTrap::failed()
 {
     if (zeb_display != nullptr)
         XSync(zeb_display, False);

@@ -15,7 +15,7 @@ public:
     PixmapErrorTrap& operator=(const PixmapErrorTrap&) = delete;
 
     // Waits for the server to answer what was sent and tells whether a trapped error came.
-    bool failed() const;
+    static bool failed();
 
 private:
     XErrorHandler previous_;

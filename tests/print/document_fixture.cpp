@@ -118,7 +118,7 @@ std::string run(const std::string& command)
     if (pipe == nullptr)
         return "popen failed";
     char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         out.append(buffer, got);
     pclose(pipe);
     return out;

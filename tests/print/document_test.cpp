@@ -127,7 +127,7 @@ protected:
     // A print command that writes its arguments, one a line, after a count.
     std::string script()
     {
-        const std::string path = d.dir().at("print.sh");
+        std::string path = d.dir().at("print.sh");
         d.dir().file("print.sh",
                      "#!/bin/sh\n{ echo $#; for a in \"$@\"; do echo \"$a\"; done; } > " +
                          d.dir().at("args") + "\n");

@@ -26,7 +26,7 @@ protected:
     std::string written()
     {
         const std::string text = d.text();
-        const std::string part = text.substr(start);
+        std::string part = text.substr(start);
         start = text.size();
         return part;
     }

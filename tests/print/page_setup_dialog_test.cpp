@@ -102,7 +102,7 @@ void post_page_setup(PRINT_REC* job)
 }
 
 struct Control {
-    Window window;
+    Window window{};
     std::string state;
 };
 
@@ -198,9 +198,9 @@ TEST(PageSetupDialog, StoresTheChoicesOnOkAndNothingOnCancel)
     };
 
     XServer server;
-    const std::size_t runs = std::size(kAnswers);
-    AppProcess child([runs] {
-        zeb::test::run_dialog_app([runs] {
+    constexpr std::size_t runs = std::size(kAnswers);
+    AppProcess child([] {
+        zeb::test::run_dialog_app([] {
             PRINT_REC* job = zebk_print_create(nullptr);
             for (std::size_t i = 0; i < runs; ++i)
                 post_page_setup(job);

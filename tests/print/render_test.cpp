@@ -166,7 +166,10 @@ TEST_P(Rendering, EachFigureInksItsPlaceAndNothingElse)
     Raster rest = page;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         SCOPED_TRACE(i);
-        int left = 0, top = 0, right = 0, bottom = 0;
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
         map.box(boxes[i], 0, left, top, right, bottom);
         EXPECT_GT(page.ink_in(left, top, right, bottom), (right - left) / 2) << left << "," << top;
         map.box(boxes[i], 2, left, top, right, bottom);
@@ -271,7 +274,11 @@ TEST(RenderedFonts, TextSpansItsMeasuredWidthAtEveryResolutionAndScale)
         ASSERT_EQ(pages.size(), 1U);
 
         const PageMap map{*d.record(), 72};
-        int column = 0, bar_top = 0, bar_bottom = 0, text_top = 0, text_bottom = 0;
+        int column = 0;
+        int bar_top = 0;
+        int bar_bottom = 0;
+        int text_top = 0;
+        int text_bottom = 0;
         map.at(0, bar.top, column, bar_top);
         map.at(0, bar.bottom - 1, column, bar_bottom);
         map.at(0, baseline - 12 * c.resolution / 72 / 2, column, text_top);

@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override { zebk_vobj_destroy(window_); }
 
-    void settle()
+    static void settle()
     {
         XSync(zeb_display, False);
         while (XtAppPending(zeb_context) != 0)

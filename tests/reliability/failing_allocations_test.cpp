@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Operation{"DuplicateText",
                                 [] {
                                     char* copy = zebv_str_duplicate("zebra crossing");
-                                    const std::string result = copy != nullptr ? copy : kFailed;
+                                    std::string result = copy != nullptr ? copy : kFailed;
                                     zebv_mem_free(copy);
                                     return result;
                                 }},

@@ -61,9 +61,9 @@ std::string resource_changes(const ResourceCounts& before, const ResourceCounts&
             changes += type + " " + std::to_string(from) + " -> " + std::to_string(to) + "\n";
     };
     for (const auto& [type, count] : before)
-        note(type, count, after.count(type) != 0 ? after.at(type) : 0);
+        note(type, count, after.contains(type) ? after.at(type) : 0);
     for (const auto& [type, count] : after) {
-        if (before.count(type) == 0)
+        if (!before.contains(type))
             note(type, 0, count);
     }
     return changes;

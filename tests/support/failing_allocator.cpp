@@ -90,7 +90,7 @@ bool allocation_failed()
 
 bool holds_block(const void* block)
 {
-    return blocks().count(const_cast<void*>(block)) != 0;
+    return blocks().contains(const_cast<void*>(block));
 }
 
 long allocations_requested()

@@ -15,9 +15,9 @@ namespace zeb {
 // One row of a keysym table: the keysym's toolkit code and whether the code is a VKEY_ code.
 // Rows for the plain arrows count only for keys that also carry a keypad keysym.
 struct KeysymRow {
-    int code;
-    unsigned long keysym;
-    bool virtual_key;
+    int code{};
+    unsigned long keysym{};
+    bool virtual_key{};
     bool keypad_only = false;
 };
 

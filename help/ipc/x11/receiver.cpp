@@ -42,7 +42,7 @@ BOOLEAN ipc_X_hook(XEvent* event)
         event->xclient.message_type == context.flag_atom && event->xclient.format == 8) {
         const auto* data = reinterpret_cast<const unsigned char*>(event->xclient.data.b);
         // The callback may run a loop that enters this hook again: it gets a copy of its own.
-        HelpMessage message;
+        HelpMessage message{};
         if (context.receiver.take(
                 event->xclient.window,
                 std::span<const unsigned char, kChunkDataSize>(data, kChunkDataSize), message)) {

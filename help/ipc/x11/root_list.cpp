@@ -115,7 +115,7 @@ void ipc_X_root_list_remove(Window window, bool swap_handler)
     std::optional<SilentErrors> silence;
     if (swap_handler)
         silence.emplace(context.display);
-    RootList list;
+    RootList list{};
     if (read_root_list(context.display, context.root_list_atom, list) && remove_entry(list, window))
         write_root_list(context.display, context.root_list_atom, list);
 }

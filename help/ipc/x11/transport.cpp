@@ -112,7 +112,7 @@ int x_ipc_init(IpcWindow* own_window, zeb::help::ipc::ReceiveCallback callback, 
     context.flag_atom = XInternAtom(context.display, "WIRM_IPC_FLAG", False);
     context.root_list_atom = XInternAtom(context.display, "WIRM_IPC_ROOT_LIST", False);
 
-    const auto task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
+    auto* const task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
     const auto own = static_cast<Window>(zebk_vobj_get_attr(task, ATTR_WIN_XWINDOW));
     if (own_window != nullptr)
         *own_window = own;
@@ -121,7 +121,7 @@ int x_ipc_init(IpcWindow* own_window, zeb::help::ipc::ReceiveCallback callback, 
     set_listen_id(context.display, context.flag_atom, own, kListenForNoOne);
 
     const SilentErrors silence(context.display);
-    RootList list;
+    RootList list{};
     if (!zeb::help::ipc::read_root_list(context.display, context.root_list_atom, list))
         list = RootList{};
     if (list.count >= zeb::help::ipc::kRootListEntries)
@@ -147,7 +147,7 @@ int x_ipc_connect(long id, IpcWindow, zeb::help::ipc::RunRecord*, Connection* co
     for (int round = 0; round < rounds; ++round) {
         {
             const SilentErrors silence(context.display);
-            RootList listed;
+            RootList listed{};
             if (!zeb::help::ipc::read_root_list(context.display, context.root_list_atom, listed))
                 return zeb::help::ipc::kNoPeer;
             const RootList peers = live_peers(context, listed);

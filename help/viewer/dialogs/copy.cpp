@@ -359,7 +359,12 @@ void fill_text_edit(TXEDIT tx, const char* text)
 
 char* selected_text(TXEDIT tx, long* length)
 {
-    unsigned short par1 = 0, line1 = 0, char1 = 0, par2 = 0, line2 = 0, char2 = 0;
+    unsigned short par1 = 0;
+    unsigned short line1 = 0;
+    unsigned short char1 = 0;
+    unsigned short par2 = 0;
+    unsigned short line2 = 0;
+    unsigned short char2 = 0;
     zebv_tx_get_sel(tx, &par1, &line1, &char1, &par2, &line2, &char2);
     if (par1 == par2 && line1 == line2 && char1 == char2)
         return nullptr;

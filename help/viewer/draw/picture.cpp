@@ -114,7 +114,7 @@ int helpi_convert_bitmap(PerWindow* pw, PictureRecord* record)
 
 PictureRecord picture_at(const char* text)
 {
-    PictureRecord record;
+    PictureRecord record{};
     std::memcpy(&record, text, sizeof(record));
     return record;
 }
@@ -163,7 +163,7 @@ void helpg_dispose_images(HelpInfo*, PerWindow* pw)
     HelpListNode* last = list->prev;
     for (HelpListNode* node = list->next != nullptr ? list->next->next : nullptr;
          node != nullptr && node != last; node = node->next) {
-        auto pixmap = reinterpret_cast<WINDOW>(node->value);
+        auto* pixmap = reinterpret_cast<WINDOW>(node->value);
         if (zebk_pmap_is_valid(pixmap))
             zebk_vobj_destroy(pixmap);
     }

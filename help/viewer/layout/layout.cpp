@@ -66,10 +66,10 @@ struct Reader {
 
 struct Parse {
     const LayoutEnv& env;
-    Box box;
+    Box box{};
     LineState line;
-    Reader in;
-    bool topic_window;
+    Reader in{};
+    bool topic_window{};
     int widest_picture = 0;
 };
 
@@ -364,6 +364,8 @@ void change_font(Parse& parse, Tangle& element)
     ++parse.in.at;
     if (parse.in.done())
         return;
+    // The byte is made unsigned before it widens; clang-tidy 14 mistakes wchar_t for a char.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
     const int code = zebv_str_convert_wchar_to_upper(static_cast<unsigned char>(*parse.in.at++));
     HelpInfo* info = parse.env.info;
     FontEntry* font = &info->fonts[0];

@@ -36,7 +36,7 @@ void helpgi_calc_child_coords(HelpInfo* info, PerWindow* pw, int width, int heig
 
 // Reads a link style "text colour, background colour, underline" into the look; empty or
 // unknown fields change nothing. Without a colour display only black and white are taken.
-void set_link_attrs(const char* text, LinkLook* look, bool color_display);
+void set_link_attrs(const char* text, LinkLook* look, bool colors);
 // A colour name of the viewer's table, in any case, or a number (when the text starts with
 // '0', as "0x00RRGGBB"). False, with *color untouched, for anything else.
 bool decode_color(const char* text, COLOR* color);

@@ -17,6 +17,8 @@ constexpr long kDisallowed = 0x100;
 std::vector<long> components(const COLOR_SET& set)
 {
     std::vector<long> result;
+    result.reserve(set.count);
+
     for (int i = 0; i < set.count; ++i)
         result.push_back(set.pairs[i].component);
     return result;

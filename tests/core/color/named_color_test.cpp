@@ -51,9 +51,12 @@ std::map<std::string, Rgb> read_x_database()
             if (line.empty() || line[0] == '!')
                 continue;
             std::istringstream fields(line);
-            int r = 0, g = 0, b = 0;
+            int r = 0;
+            int g = 0;
+            int b = 0;
             fields >> r >> g >> b;
-            std::string name, word;
+            std::string name;
+            std::string word;
             while (fields >> word)
                 name += word;
             for (char& c : name)
@@ -81,7 +84,9 @@ TEST(NamedColor, EveryRowIsAnEntryOfTheXDatabase)
         ASSERT_NE(found, x.end()) << row.name;
         EXPECT_EQ(Rgb(row.red, row.green, row.blue), found->second) << row.name;
 
-        short r = -1, g = -1, b = -1;
+        short r = -1;
+        short g = -1;
+        short b = -1;
         ASSERT_TRUE(zebv_find_named_color(row.name, &r, &g, &b)) << row.name;
         EXPECT_EQ(Rgb(r, g, b), Rgb(row.red, row.green, row.blue)) << row.name;
     }
@@ -104,7 +109,9 @@ TEST(NamedColor, NamesIgnoreCaseAndBlanksAndGraysTakeAPercentage)
         {"yellowgreen", {154, 205, 50}}, {"aliceblue", {240, 248, 255}},  // the first row
     };
     for (const Case& c : cases) {
-        short r = -1, g = -1, b = -1;
+        short r = -1;
+        short g = -1;
+        short b = -1;
         EXPECT_TRUE(zebv_find_named_color(c.name, &r, &g, &b)) << c.name;
         EXPECT_EQ(Rgb(r, g, b), c.rgb) << c.name;
     }
@@ -125,7 +132,9 @@ TEST(NamedColor, EmptyNameWarnsAndGivesWhite)
 {
     for (const char* name : {"", "   \t ", static_cast<const char*>(nullptr)}) {
         zeb::test::ErrorCapture errors;
-        short r = 0, g = 0, b = 0;
+        short r = 0;
+        short g = 0;
+        short b = 0;
         EXPECT_TRUE(zebv_find_named_color(name, &r, &g, &b));
         EXPECT_EQ(Rgb(r, g, b), Rgb(255, 255, 255));
         ASSERT_EQ(errors.seen().size(), 1u);
@@ -136,7 +145,9 @@ TEST(NamedColor, EmptyNameWarnsAndGivesWhite)
 
 TEST(NamedColor, NamesOfAnyLengthAreRead)
 {
-    short r = 0, g = 0, b = 0;
+    short r = 0;
+    short g = 0;
+    short b = 0;
     const std::string padded = std::string(100000, ' ') + "Red" + std::string(100000, '\t');
     EXPECT_TRUE(zebv_find_named_color(padded.c_str(), &r, &g, &b));
     EXPECT_EQ(Rgb(r, g, b), Rgb(255, 0, 0));

@@ -41,7 +41,7 @@ struct SevenBuckets : ::testing::Test {
     }
     void TearDown() override { zebv_hash_destroy(table); }
 
-    std::vector<int> walk()
+    std::vector<int> walk() const
     {
         tags.clear();
         EXPECT_EQ(zebv_hash_apply(table, record_tag), TRUE);

@@ -131,6 +131,8 @@ TEST(IdMapMemory, EveryFailedAllocationIsFatal)
     zeb::test::ErrorCapture errors;
     const long baseline = zeb::test::blocks_in_use();
     std::vector<std::string> names;
+    names.reserve(30);
+
     for (int i = 0; i < 30; ++i)
         names.push_back(std::string(i % 3 == 0 ? 10 : 4000, static_cast<char>('A' + i)));
     names.push_back(std::string(6000, 'z'));

@@ -32,8 +32,8 @@ std::vector<std::string> seen;
 
 // A handler with a name, a result, and something to do while it runs.
 struct Probe {
-    const char* name;
-    BOOLEAN result;
+    const char* name{};
+    BOOLEAN result{};
     void (*inside)() = nullptr;
 };
 

@@ -18,7 +18,7 @@ std::string text_of(const char* line)
 TEST(TextFileLine, NumberIsReadAsPercentLi)
 {
     const struct {
-        const char* line;
+        const char* line{};
         std::optional<MSG_ID> id;
     } cases[] = {
         {"0x01510001 \"x\"", 0x01510001},

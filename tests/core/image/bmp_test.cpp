@@ -292,9 +292,9 @@ TEST(Bmp, ReaderTakesTheFormsItKnows)
 }
 
 struct HostileCase {
-    const char* name;
+    const char* name{};
     BmpFile file;
-    long cut;  // bytes kept; -1 all
+    long cut{};  // bytes kept; -1 all
 };
 
 BmpFile with(void (*change)(BmpFile&))

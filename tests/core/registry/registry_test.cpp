@@ -94,6 +94,8 @@ TEST(Registry, EnumerationAndIterationRunNewestFirst)
 TEST(Registry, ObjectsMayBeDestroyedDuringIteration)
 {
     std::vector<WINDOW> made;
+    made.reserve(5);
+
     for (int i = 0; i < 5; ++i)
         made.push_back(make_window(WK_CHILD, W_PLAIN));
     const std::vector<WINDOW> newest_first(made.rbegin(), made.rend());

@@ -23,7 +23,7 @@ constexpr MSG_ID kNotFound = 0x01530003;
 
 std::string text_of(char* text)
 {
-    const std::string copy = text != nullptr ? text : "(null)";
+    std::string copy = text != nullptr ? text : "(null)";
     zebv_mem_free(text);
     return copy;
 }

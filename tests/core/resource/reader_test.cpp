@@ -41,7 +41,7 @@ struct OpenFile {
 
 std::string text_of(char* text)
 {
-    const std::string copy = text != nullptr ? text : "(null)";
+    std::string copy = text != nullptr ? text : "(null)";
     zebv_mem_free(text);
     return copy;
 }

@@ -180,7 +180,7 @@ BOOLEAN BlockServer::serve(int block, char* buffer, long capacity, long* length)
     ++fetches;
     capacities.push_back(capacity);
     *length = 0;
-    if (missing.count(block) != 0)
+    if (missing.contains(block))
         return FALSE;
     std::string bytes;
     if (block == 10000) {

@@ -80,7 +80,7 @@ ResourceFile many(int ids)
 
 std::string taken(char* text)
 {
-    const std::string copy = text != nullptr ? text : "(null)";
+    std::string copy = text != nullptr ? text : "(null)";
     zebv_mem_free(text);
     return copy;
 }

@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(zeb::test::use_text_mode(encoding().locale, true)) << encoding().locale;
     }
 
-    const Encoding& encoding() const { return kEncodings[GetParam()]; }
+    static const Encoding& encoding() { return kEncodings[GetParam()]; }
 
     std::string text(std::size_t count, bool with_broken)
     {

@@ -98,7 +98,7 @@ protected:
         return view;
     }
 
-    Window x_window_of(WINDOW view)
+    static Window x_window_of(WINDOW view)
     {
         const zeb::WindowRecord& w = *zeb::record(view);
         return XtWindow(w.client_widget != nullptr ? w.client_widget : w.main_widget);
@@ -124,7 +124,7 @@ protected:
     }
 
     // The row's middle, at the left of its text, with the view scrolled to the end.
-    int row_y(WINDOW view, int row)
+    static int row_y(WINDOW view, int row)
     {
         return row * kLine - zebk_sbar_get_pos(zebk_win_get_ctl(view, 2), SBAR_CONTROL) + kLine / 2;
     }
@@ -136,7 +136,7 @@ protected:
             zeb::test::click(observer(), 1);
     }
 
-    bool wait_notices(std::size_t count)
+    static bool wait_notices(std::size_t count)
     {
         return pump_until([&] { return notices.size() >= count; });
     }

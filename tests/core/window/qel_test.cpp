@@ -26,7 +26,7 @@ constexpr int kNowhere = 2;
 
 class Chains : public zeb::test::WindowEvents {
 protected:
-    QEL chain(WINDOW win) const { return zeb::record(win)->qel_chain; }
+    static QEL chain(WINDOW win) { return zeb::record(win)->qel_chain; }
 };
 
 // Destroys itself, then lets the event go on.

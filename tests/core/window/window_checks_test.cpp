@@ -145,7 +145,7 @@ TEST_F(WindowChecks, AMissingResourceIsReportedAndTheCallersMarkGoes)
 TEST_F(WindowChecks, EveryFontOfADefinitionMustBeValid)
 {
     long not_a_font = 0;
-    const auto bogus = reinterpret_cast<FONT>(&not_a_font);
+    auto* const bogus = reinterpret_cast<FONT>(&not_a_font);
     Definition window(W_PLAIN, 0);
     EXPECT_EQ(zebv_win_check_fonts(window.entries), 0);
     window.entries[0].u.win.font = bogus;

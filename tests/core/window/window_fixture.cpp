@@ -100,12 +100,12 @@ long WindowEvents::send(WINDOW win, int type)
     return zebv_win_dispatch_event(win, &e);
 }
 
-std::size_t WindowEvents::mark() const
+std::size_t WindowEvents::mark()
 {
     return journal.size();
 }
 
-std::vector<std::string> WindowEvents::journal_since(std::size_t from) const
+std::vector<std::string> WindowEvents::journal_since(std::size_t from)
 {
     return {journal.begin() + static_cast<long>(from), journal.end()};
 }

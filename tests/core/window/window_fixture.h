@@ -27,16 +27,16 @@ protected:
     void TearDown() override;
 
     // A registered window whose handler journals "name:EVENT" and answers 7.
-    WINDOW make(const char* name, long kind, int type, WINDOW parent, long mask);
+    static WINDOW make(const char* name, long kind, int type, WINDOW parent, long mask);
     // An object on the window that journals "name:EVENT", "name:create" and "name:destroy".
     QEL add(WINDOW win, const std::string& name, long mask, int where = QEL_AT_END,
             std::function<long(QEL, EVENT*)> act = {}, const char* class_name = "Probe");
 
     static EVENT event(int type);
-    long send(WINDOW win, int type);
+    static long send(WINDOW win, int type);
 
-    std::vector<std::string> journal_since(std::size_t mark) const;
-    std::size_t mark() const;
+    static std::vector<std::string> journal_since(std::size_t from);
+    static std::size_t mark();
 
     WINDOW screen = nullptr;
     WINDOW task = nullptr;

@@ -125,7 +125,7 @@ short offer(zeb::test::OpenHelpFile& help, WINDOW win, EVENT e)
 
 std::string write_file(const std::string& text)
 {
-    const std::string path =
+    std::string path =
         testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".csa";
     std::FILE* file = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), file);

@@ -29,7 +29,7 @@ constexpr MSG_ID kBadKind = 0x00597172;
 std::string write_file(const std::string& text)
 {
     // Each case runs in a process of its own, beside the others.
-    const std::string path =
+    std::string path =
         testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".csa";
     std::FILE* file = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), file);
@@ -127,7 +127,7 @@ TEST(AssocFile, RowsOfParentZeroApplyUnderEveryParent)
 TEST(MenuAssoc, ExactlyTheOwnersTagIsSetChangedAndRemoved)
 {
     zeb::test::OpenHelpFile help;
-    const auto window = reinterpret_cast<WINDOW>(0x1000);  // compared, never read
+    auto* const window = reinterpret_cast<WINDOW>(0x1000);  // compared, never read
     zebv_help_set_menu_assoc(help.handle(), nullptr, 32450, 900, 0);
     zebv_help_set_menu_assoc(help.handle(), window, 32450, 901, 0);
     // 32450 and 32450 - 513 share a hash slot.

@@ -106,7 +106,7 @@ HELP_HANDLE open_manual(const char* name = "manual")
 
 std::vector<Window> root_list(Display* display)
 {
-    zeb::help::ipc::RootList list;
+    zeb::help::ipc::RootList list{};
     if (!zeb::help::ipc::read_root_list(display, XInternAtom(display, "WIRM_IPC_ROOT_LIST", False),
                                         list))
         return {};

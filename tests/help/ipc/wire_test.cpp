@@ -23,7 +23,7 @@ short short_at(const HelpMessage& message, std::size_t offset)
 
 TEST(HelpMessage, CarriesRequestTextAndPayloadLength)
 {
-    HelpMessage message;
+    HelpMessage message{};
     ASSERT_TRUE(make_message(message, kOpenFile, "/doc/manual.csc"));
     EXPECT_EQ(message.bytes[0], 'H');
     EXPECT_EQ(message.bytes[72], 16);  // the text and its NUL
@@ -41,7 +41,7 @@ TEST(HelpMessage, CarriesRequestTextAndPayloadLength)
 
 TEST(HelpMessage, TakesTheLongestTextWholeAndRefusesALongerOne)
 {
-    HelpMessage message;
+    HelpMessage message{};
     const std::string longest(211, 'p');
     ASSERT_TRUE(make_message(message, kOpenFile, longest));
     EXPECT_EQ(message.bytes[72], 212);
@@ -68,7 +68,7 @@ std::array<unsigned char, kRootListSize> root_list(const char* count,
 TEST(RootList, ReadsEntriesAndRoundTrips)
 {
     const auto bytes = root_list("3", {"4194305", "12582913", "6"});
-    RootList list;
+    RootList list{};
     ASSERT_TRUE(parse_root_list(bytes, list));
     ASSERT_EQ(list.count, 3);
     EXPECT_EQ(list.windows[0], 4194305u);
@@ -110,14 +110,14 @@ TEST(RootList, DamagedListsAreReadWithinTheirBytesAndFields)
     for (const Case& c : cases) {
         // The bytes the property lacks lie beyond the span, where a sanitizer sees a read.
         std::vector<unsigned char> property(c.bytes.begin(), c.bytes.begin() + c.size);
-        RootList list;
+        RootList list{};
         EXPECT_EQ(parse_root_list(property, list), c.present) << c.what;
         EXPECT_EQ(list.count, c.count) << c.what;
         if (c.count > 0) {
             EXPECT_EQ(list.windows[0], c.first) << c.what;
         }
     }
-    RootList list;
+    RootList list{};
     ASSERT_TRUE(parse_root_list(unterminated, list));
     EXPECT_EQ(list.windows[1], 77u);
 }
@@ -148,7 +148,7 @@ std::array<unsigned char, kChunkDataSize> chunk(short first, short last, const H
 
 HelpMessage sample(Request request, const char* text)
 {
-    HelpMessage message;
+    HelpMessage message{};
     make_message(message, request, text);
     return message;
 }

@@ -75,7 +75,7 @@ public:
     }
     std::vector<Window> list()
     {
-        RootList list;
+        RootList list{};
         if (!read_root_list(x_, list_, list))
             return {};
         return {list.windows, list.windows + list.count};
@@ -108,7 +108,7 @@ TEST(X11Transport, InitAnnouncesTheTaskWindowListeningForNoOne)
     others.set_list({earlier});
 
     const IpcWindow own = start_layer();
-    const auto task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
+    auto* const task = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_TASK_WINDOW));
     EXPECT_EQ(own, static_cast<IpcWindow>(zebk_vobj_get_attr(task, ATTR_WIN_XWINDOW)));
     EXPECT_EQ(others.flag(own), "-1");
     EXPECT_EQ(others.list(), (std::vector<Window>{earlier, own}));
@@ -122,6 +122,8 @@ TEST(X11Transport, AFullListLeavesANewWindowUnannounced)
     zeb::test::RunningToolkit toolkit{bare_server()};
     OtherClients others{toolkit.observer()};
     std::vector<Window> eleven;
+    eleven.reserve(kRootListEntries);
+
     for (int i = 0; i < kRootListEntries; ++i)
         eleven.push_back(others.window("-1 "));
     others.set_list(eleven);
@@ -248,7 +250,7 @@ TEST(X11Transport, AListeningProcessReceivesWholeMessages)
     Connection connection{};
     ASSERT_EQ(zebvi_ipc_connect(0, own, nullptr, &connection, FALSE), kOk);
     ASSERT_EQ(connection.peer_window, own);
-    HelpMessage sent;
+    HelpMessage sent{};
     make_message(sent, kOpenFile, "manual.csc");
     std::memset(sent.bytes + 8, 0x5A, 32);  // not carried: the layer clears it
     ASSERT_EQ(zebvi_ipc_send_msg(&connection, &sent, 0), kOk);
@@ -281,7 +283,7 @@ TEST(X11Transport, SendingToAVanishedPeerFailsAndUnlistsIt)
     XDestroyWindow(toolkit.observer(), viewer);
     XSync(toolkit.observer(), False);
 
-    HelpMessage message;
+    HelpMessage message{};
     make_message(message, kClose);
     EXPECT_EQ(zebvi_ipc_send_msg(&connection, &message, 0), kNotInitialised);
     EXPECT_EQ(others.list(), std::vector<Window>{own});

@@ -46,7 +46,7 @@ void write_file(const std::string& path, std::string_view bytes)
 std::string pack_help(const ScratchDir& dir, std::string_view name, std::string_view toml)
 {
     const std::string description = dir.at(std::string(name) + ".toml");
-    const std::string output = dir.at(std::string(name) + ".csc");
+    std::string output = dir.at(std::string(name) + ".csc");
     write_file(description, toml);
     const Outcome outcome = run_program({HELPPACK_PATH, description, "-o", output});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
@@ -64,7 +64,7 @@ ProblemCapture::~ProblemCapture()
     problem_codes().clear();
 }
 
-const std::vector<int>& ProblemCapture::codes() const
+const std::vector<int>& ProblemCapture::codes()
 {
     return problem_codes();
 }

@@ -27,7 +27,7 @@ public:
     ~ProblemCapture();
     ProblemCapture(const ProblemCapture&) = delete;
     ProblemCapture& operator=(const ProblemCapture&) = delete;
-    const std::vector<int>& codes() const;
+    static const std::vector<int>& codes();
 };
 
 // An open help file with one window of the kind, which the display uses when it is pending.

@@ -154,7 +154,7 @@ TEST(HelpWindowState, FreshAndFreed)
     WindowRecord record{};
     record.head.magic = WINDOW_MAGIC;
     record.head.app_data = pw;
-    const auto window = reinterpret_cast<WINDOW>(&record);
+    auto* const window = reinterpret_cast<WINDOW>(&record);
     // A window the registry does not know is never read: it may have been freed.
     EXPECT_EQ(help::helpg_get_perwindow(&info, window), nullptr);
     zebv_any_list_add(window);

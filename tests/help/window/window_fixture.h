@@ -33,7 +33,7 @@ public:
     // Displays the topic and waits until its window is drawn.
     void show(long topic);
     // Runs the toolkit's events for a while.
-    void settle();
+    static void settle();
 
 private:
     std::unique_ptr<RunningToolkit> toolkit_;

@@ -90,7 +90,7 @@ TEST(ImageWrappers, HoldTheColourCountAndRepairRectangles)
 
 long read_bytes(iostr* stream, long count, void* buffer)
 {
-    auto* source = static_cast<const char*>(zeb_iostr_get_context(stream));
+    const auto* source = static_cast<const char*>(zeb_iostr_get_context(stream));
     std::memcpy(buffer, source, static_cast<size_t>(count));
     return count;
 }

@@ -79,8 +79,8 @@ protected:
         zeb_display = nullptr;
     }
 
-    unsigned long black() const { return BlackPixel(zeb_display, zeb_screen); }
-    unsigned long white() const { return WhitePixel(zeb_display, zeb_screen); }
+    static unsigned long black() { return BlackPixel(zeb_display, zeb_screen); }
+    static unsigned long white() { return WhitePixel(zeb_display, zeb_screen); }
     static unsigned long pixel_of(COLOR color)
     {
         return zeb::zebki_palet_color_to_pixel(nullptr, color);
@@ -141,7 +141,7 @@ protected:
         return marks;
     }
     // Draws a thin horizontal line with the window's pen over x 0 to 21 of row 2.
-    void draw_line(WINDOW win) const
+    static void draw_line(WINDOW win)
     {
         zeb::zebki_dwin_mode(win);
         zeb::zebki_dwin_pen(win);

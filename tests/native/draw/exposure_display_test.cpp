@@ -160,7 +160,7 @@ protected:
     }
 
     // What a full repaint shows: the cells inside the clip, the caret inverted over them.
-    std::vector<unsigned long> repainted(bool caret)
+    std::vector<unsigned long> repainted(bool caret) const
     {
         const RECT caret_rect{static_cast<short>(kCaretAt.v - kCaretHeight), kCaretAt.h, kCaretAt.v,
                               static_cast<short>(kCaretAt.h + kCaretWidth)};

@@ -93,7 +93,7 @@ public:
 
     Pixmap pixmap() const { return pixmap_; }
     GC gc() const { return gc_; }
-    Display* display() const { return zeb_display; }
+    static Display* display() { return zeb_display; }
 
     unsigned long pixel(COLOR color) const
     {

@@ -88,7 +88,10 @@ protected:
         win = make_target(journal_handler);
     }
 
-    void enqueue(WINDOW target, const EVENT& e) { EXPECT_EQ(zebki_enqueue_event(target, &e), 1); }
+    static void enqueue(WINDOW target, const EVENT& e)
+    {
+        EXPECT_EQ(zebki_enqueue_event(target, &e), 1);
+    }
 
     WINDOW win = nullptr;
 };

@@ -20,7 +20,7 @@ protected:
     void TearDown() override;
 
     // A registered top-level window record whose handler is the given one.
-    WINDOW make_target(EVENT_HANDLER handler, long mask = -1);
+    static WINDOW make_target(EVENT_HANDLER handler, long mask = -1);
 
     std::unique_ptr<XServer> server;
     XtAppContext context = nullptr;

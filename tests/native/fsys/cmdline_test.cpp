@@ -17,7 +17,9 @@ long files_left()
 
 TEST(CommandLine, HandsOutFileArgumentsInOrder)
 {
-    char program[] = "prog", first[] = "a.txt", second[] = "dir/b";
+    char program[] = "prog";
+    char first[] = "a.txt";
+    char second[] = "dir/b";
     char* argv[] = {program, first, second, nullptr};
     EXPECT_EQ(zebk_app_get_file(), nullptr);
     zebk_app_do_cmdline(3, argv);
@@ -67,7 +69,10 @@ TEST(CommandLine, NoFileArguments)
 
 TEST(CommandLine, OptionMatchesOneArgumentExactly)
 {
-    char program[] = "prog", option[] = "-zebrev", file[] = "x", after[] = "-late";
+    char program[] = "prog";
+    char option[] = "-zebrev";
+    char file[] = "x";
+    char after[] = "-late";
     char* argv[] = {program, option, file, after};
     EXPECT_EQ(zebk_app_is_cmdoption("-zebrev", 3, argv), TRUE);
     EXPECT_EQ(zebk_app_is_cmdoption("prog", 3, argv), TRUE);

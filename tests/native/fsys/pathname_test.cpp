@@ -17,7 +17,7 @@ struct Split {
 
 // A buffer filled with junk, so that a missing terminator shows.
 struct Out {
-    char text[4096];
+    char text[4096]{};
     Out() { std::memset(text, 'X', sizeof text); }
 };
 
@@ -36,7 +36,11 @@ TEST(ParsePathname, SplitsAtTheLastSlash)
         {long_dir + "name", long_dir.c_str(), "name"},
     };
     for (const Split& c : cases) {
-        Out volume, directory, name, extension, version;
+        Out volume;
+        Out directory;
+        Out name;
+        Out extension;
+        Out version;
         EXPECT_EQ(zebk_fsys_parse_pathname(c.path.c_str(), volume.text, directory.text, name.text,
                                            extension.text, version.text),
                   TRUE);
@@ -52,7 +56,8 @@ TEST(ParsePathname, TextInvalidInTheLocaleSplitsByBytesAndPrintsNothing)
 {
     ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
     testing::internal::CaptureStdout();
-    Out directory, name;
+    Out directory;
+    Out name;
     EXPECT_EQ(zebk_fsys_parse_pathname("\xff\xfe/\xc3\xa9t\xc3/\x80z", nullptr, directory.text,
                                        name.text, nullptr, nullptr),
               TRUE);
@@ -63,7 +68,8 @@ TEST(ParsePathname, TextInvalidInTheLocaleSplitsByBytesAndPrintsNothing)
 
 TEST(ParsePathname, NullPathGivesEmptyParts)
 {
-    Out directory, name;
+    Out directory;
+    Out name;
     EXPECT_EQ(
         zebk_fsys_parse_pathname(nullptr, nullptr, directory.text, name.text, nullptr, nullptr),
         FALSE);
@@ -106,7 +112,9 @@ TEST(BuildPathname, AddsSeparatorsThatThePartsLack)
 TEST(ParsePathname, BuildJoinsWhatParseSplit)
 {
     for (const char* path : {"a/b/c.txt", "/x", "name", "dir/"}) {
-        Out directory, name, joined;
+        Out directory;
+        Out name;
+        Out joined;
         zebk_fsys_parse_pathname(path, nullptr, directory.text, name.text, nullptr, nullptr);
         zebk_fsys_build_pathname(joined.text, nullptr, directory.text, name.text, nullptr, nullptr);
         EXPECT_STREQ(joined.text, path);

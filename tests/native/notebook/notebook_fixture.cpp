@@ -76,7 +76,7 @@ void NotebookTest::click(WINDOW notebook, int x, int y)
     press(notebook, x, y, false);
 }
 
-bool NotebookTest::visible(WINDOW win) const
+bool NotebookTest::visible(WINDOW win)
 {
     return win != nullptr && record(win)->visible != 0;
 }

@@ -23,7 +23,7 @@ protected:
     // Clicks, or presses (down) and releases, at a point of the notebook's client area.
     void click(WINDOW notebook, int x, int y);
     void press(WINDOW notebook, int x, int y, bool down);
-    bool visible(WINDOW win) const;
+    static bool visible(WINDOW win);
 
 public:
     std::optional<RunningToolkit> toolkit;

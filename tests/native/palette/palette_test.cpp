@@ -394,6 +394,8 @@ TEST(SharedColormap, FullMapFallsBackAndTheCellsComeBackWithThePalettes)
     zebv_palet_set_tolerance(first, 0);
     ASSERT_EQ(zebv_palet_add_colors(first, &brick, 1), 1);
     std::vector<unsigned long> held;
+    held.reserve(zeb::kCube16.size());
+
     for (COLOR c : zeb::kCube16)
         held.push_back(zeb::zebki_palet_color_to_pixel(first, c));
     const unsigned long brick_pixel = zeb::zebki_palet_color_to_pixel(first, brick);

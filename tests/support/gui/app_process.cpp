@@ -74,7 +74,7 @@ void AppProcess::drain(int timeout_ms)
     poll(watch, 2, timeout_ms);
     read_available(errors_fd_, errors_);
     read_available(lines_fd_, partial_);
-    for (std::size_t end; (end = partial_.find('\n')) != std::string::npos;) {
+    for (std::size_t end = 0; (end = partial_.find('\n')) != std::string::npos;) {
         lines_.push_back(partial_.substr(0, end));
         partial_.erase(0, end + 1);
     }

@@ -27,7 +27,7 @@ public:
     // The harness's own connection, for looking at what the toolkit shows.
     Display* observer() { return server_->display(); }
     // Dispatches what is pending.
-    void process_pending();
+    static void process_pending();
     // Dispatches events, timers included, until the condition holds; false at the deadline.
     bool run_until(const std::function<bool()>& condition,
                    std::chrono::milliseconds deadline = std::chrono::milliseconds(8000));

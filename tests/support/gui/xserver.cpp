@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -39,6 +40,8 @@ pid_t spawn(const std::vector<std::string>& argv, int keep_fd = -1)
             close(fd);
     }
     std::vector<char*> args;
+    args.reserve(argv.size());
+
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -214,8 +217,8 @@ void type_key(Display* display, unsigned long keysym, const std::vector<unsigned
     const KeyCode code = XKeysymToKeycode(display, keysym);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
-    for (auto it = held.rbegin(); it != held.rend(); ++it)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, CurrentTime);
+    for (unsigned long it : std::ranges::reverse_view(held))
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, it), False, CurrentTime);
     XSync(display, False);
 }
 

@@ -43,7 +43,6 @@ using zeb::test::XServer;
 constexpr long kEveryEvent = -1;
 constexpr long kReusedDialog = 700;
 constexpr int kCheckBox = 1;
-constexpr MSG_ID kFilenameFormatIncorrect = 0x01240002;
 
 void click(XServer& server, Spot spot)
 {

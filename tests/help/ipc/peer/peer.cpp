@@ -44,9 +44,10 @@ void listen_for(const char* id)
 void read_list(unsigned char (&bytes)[kListSize])
 {
     std::memset(bytes, 0, sizeof bytes);
-    Atom type;
-    int format;
-    unsigned long items, after;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items;
+    unsigned long after;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, kListSize / 4, False,
                            XA_STRING, &type, &format, &items, &after, &data) == Success &&
@@ -133,7 +134,8 @@ int main(int argc, char** argv)
         XNextEvent(display, &event);
         if (event.type != ClientMessage || event.xclient.message_type != flag)
             continue;
-        short first, last;
+        short first;
+        short last;
         std::memcpy(&first, event.xclient.data.b, 2);
         std::memcpy(&last, event.xclient.data.b + 2, 2);
         if (first < 0 || last >= kMessageSize || first > last || last - first >= 16)
@@ -141,7 +143,7 @@ int main(int argc, char** argv)
         std::memcpy(message + first, event.xclient.data.b + 4, last - first + 1);
         if (last != kMessageSize - 1)
             continue;
-        short request;
+        short request = 0;
         std::memcpy(&request, message + 74, 2);
         const char* text = reinterpret_cast<const char*>(message + 76);
         log_line("request " + std::to_string(request) + " length " + std::to_string(message[72]) +
