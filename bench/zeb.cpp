@@ -40,7 +40,7 @@ struct Workload {
     const char* reference_run{};  // the argument of its program that measures the same work
     int width{}, height{};        // of the client area
     void (*draw)(WINDOW doc){};   // runs in an E_UPDATE and times its work; none for start-up
-    bool in_update = true;      // false: runs once the window is painted, handling events
+    bool in_update = true;        // false: runs once the window is painted, handling events
 };
 
 struct Run {

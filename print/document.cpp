@@ -177,8 +177,9 @@ void spool(const char* path)
         ZEB_REPORT_S(nullptr, SEV_ERROR, kCannotWriteFile, path);
         return;
     }
-    // The command's status is the printer's business.
-    [[maybe_unused]] const int status = std::system(command.data());
+    // The command is the user's choice and goes to the shell by design; its status is the
+    // printer's business.
+    [[maybe_unused]] const int status = std::system(command.data());  // NOLINT(cert-env33-c)
 }
 
 zeb::PrintWindow* page_window(PRINT_REC* r)

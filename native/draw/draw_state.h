@@ -52,7 +52,7 @@ struct ContextCache {
     CachedPixel xor_{};
     const char* dashes{};  // the dash list last sent, NULL before the first
     WINDOW last_win{};     // window whose clip the context holds
-    LoadedTool tool;     // kind none when unknown
+    LoadedTool tool;       // kind none when unknown
     // The palette found last for a window, while the default palette is the one it was
     // found with.
     WINDOW palette_win{};

@@ -54,7 +54,7 @@ Entry examine(const char* name, const Filter& filter)
     if (!filter.pattern.empty() && zebv_str_match(name, filter.pattern.data(), TRUE) == FALSE)
         return Entry::skip;
     struct stat st {};
-    int result;
+    int result = 0;
     do {
         result = stat(name, &st);
     } while (result != 0 && errno == EINTR);

@@ -93,7 +93,7 @@ BOOLEAN zebvi_tc_reset_colors(txcb& cb);
 
 // Brings Cut, Copy, Paste (only with paste) and Clear of the menu window's Edit menu up to
 // date for the edit, or without one for the window's active edit.
-void zebvi_tc_set_edit_menu(WINDOW win, txcb* cb, bool paste);
+void zebvi_tc_set_edit_menu(WINDOW win, txcb* edit, bool paste);
 // Enlarges the rectangle by n on every side.
 void zebvi_tc_inflate_rect(RECT& rect, int n);
 

@@ -20,7 +20,7 @@ public:
 };
 
 // The clipboard that the edits use; null puts the toolkit's back.
-void use_clipboard(Clipboard* clipboard);
+void use_clipboard(Clipboard* chosen);
 
 // Puts the selected text on the clipboard, paragraphs joined by "\n". FALSE when nothing was
 // put: under TXATTR_NO_COPY, without a selection, or when the clipboard refuses.

@@ -88,7 +88,7 @@ public:
     }
 
     // Fills the line's box between two window x, cut to the view.
-    void fill(long left, long right)
+    void fill(long left, long right) const
     {
         left = std::max<long>(left, cb_.view.left - 1);
         right = std::min<long>(right, cb_.view.right + 1);

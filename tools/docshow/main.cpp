@@ -26,11 +26,11 @@
 namespace {
 
 struct Viewer {
-    std::string path;  // of the open help file
-    HELP_HANDLE help;  // NULL while none is open
-    long start_topic;  // shown at start; the first request for it is the same showing
-    docshow::Presence presence;
-    WINDOW task;
+    std::string path;    // of the open help file
+    HELP_HANDLE help{};  // NULL while none is open
+    long start_topic{};  // shown at start; the first request for it is the same showing
+    docshow::Presence presence{};
+    WINDOW task{};
 };
 
 Viewer viewer;

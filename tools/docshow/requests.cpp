@@ -20,7 +20,7 @@ void (*action)(const Request&);
 // process's window but name the sender's, so no widget would get them.
 BOOLEAN hook(XEvent* event)
 {
-    Request request;
+    Request request{};
     if (!receiver->is_piece(*event))
         return TRUE;
     // The action may show a dialog whose loop comes back here: it gets a request of its own.

@@ -49,9 +49,9 @@ void check_bar(const Menu& menu, Diagnostics& d)
     // The font menus set their check marks through the style items, which must all be there.
     std::set<std::uint16_t> tags;
     collect_tags(menu.items, tags);
-    if (tags.count(kFontMenuTag) != 0) {
+    if (tags.contains(kFontMenuTag)) {
         for (const std::uint16_t style : kStyleTags) {
-            if (tags.count(style) == 0)
+            if (!tags.contains(style))
                 d.error(menu.origin, "menu bar " + std::to_string(menu.id) +
                                          " has the font menu 32065 but no style item " +
                                          std::to_string(style));
@@ -67,7 +67,7 @@ void tag_separators(const Menu& menu, std::vector<MenuItem>& items, std::set<std
     for (MenuItem& item : items) {
         if (item.separator && item.tag == 0) {
             std::uint16_t tag = kLastApplicationTag;
-            while (tag > 0 && used.count(tag) != 0)
+            while (tag > 0 && used.contains(tag))
                 --tag;
             if (tag == 0) {
                 d.error(item.origin,

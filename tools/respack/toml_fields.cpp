@@ -11,7 +11,7 @@ constexpr std::size_t kMaxText = 0xFFFF;
 std::string hex(std::uint64_t v)
 {
     char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, 16).ptr;
+    auto* const end = std::to_chars(buffer, buffer + sizeof buffer, v, 16).ptr;
     return "0x" + std::string(buffer, end);
 }
 

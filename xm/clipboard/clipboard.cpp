@@ -152,7 +152,7 @@ BOOLEAN put_selection(Clipboard& c, int kind, const char* name, long length, voi
     if (item == nullptr)
         return FALSE;
     if (kind == CB_PICT) {
-        const auto picture = static_cast<PICTURE>(data);
+        auto* const picture = static_cast<PICTURE>(data);
         c.held_picture = zeb::handle_words(picture);
         c.last_put = picture;
         zeb::selection::hold(*item, c.held_picture.data(), 8, 32, nullptr);
@@ -169,7 +169,7 @@ BOOLEAN put_motif(Clipboard& c, int kind, const char* name, long length, void* d
 {
     const motif::Place place = motif::place();
     if (kind == CB_PICT) {
-        const auto picture = static_cast<PICTURE>(data);
+        auto* const picture = static_cast<PICTURE>(data);
         const zeb::HandleWords words = zeb::handle_words(picture);
         c.last_put = picture;
         return motif::copy(place, c.copy_id, kPictureFormat, words.data(), sizeof words, kind)

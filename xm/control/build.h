@@ -10,13 +10,13 @@ namespace zeb {
 
 struct ControlBuild {
     const win_def& def;
-    WINDOW parent;
-    WidgetRef client;   // the parent's client widget, where the control's widgets go
-    RECT rect;          // in pixels
-    const char* title;  // never NULL
-    long flags;         // CTL_FLAG_
-    int id;             // the tag handed to the wrappers
-    bool in_dialog;
+    WINDOW parent{};
+    WidgetRef client{};   // the parent's client widget, where the control's widgets go
+    RECT rect{};          // in pixels
+    const char* title{};  // never NULL
+    long flags{};         // CTL_FLAG_
+    int id{};             // the tag handed to the wrappers
+    bool in_dialog{};
     short mnemonic = -1;  // of push buttons, toggles and static texts
 
     int width() const { return rect.right - rect.left; }

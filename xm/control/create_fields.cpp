@@ -14,8 +14,6 @@
 
 namespace {
 
-namespace xt = zeb::xt;
-
 constexpr long kFillStringId = 31408;
 
 }  // namespace

@@ -19,7 +19,6 @@
 namespace {
 
 using zeb::ControlBuild;
-using zeb::WindowRecord;
 namespace xt = zeb::xt;
 
 // A group box's frame and its title: the label leaves this much of the frame on each side.

@@ -16,7 +16,6 @@
 
 namespace {
 
-using zeb::ControlBuild;
 namespace xt = zeb::xt;
 
 // The visible part of a drop-down list or combo box: a field and an arrow button beside it.

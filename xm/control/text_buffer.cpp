@@ -7,8 +7,6 @@
 
 namespace {
 
-using zeb::EditText;
-
 constexpr long kLongestCharacter = 16;
 
 long byte_length(const char* text)

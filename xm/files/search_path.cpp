@@ -91,7 +91,8 @@ FILE* zebvi_fpath_open(const char* name)
             continue;
         char candidate[kPathMax + 1];
         std::memcpy(candidate, dir, dir_length);
-        std::memcpy(candidate + dir_length, file_name.data(), file_name.size() + 1);
+        std::memcpy(candidate + dir_length, file_name.data(), file_name.size());
+        candidate[dir_length + file_name.size()] = '\0';
         if (FILE* file = std::fopen(candidate, "rb"))
             return file;
     }

@@ -164,7 +164,7 @@ void zebxi_get_wm_close(Widget shell, WINDOW win)
 
 void zebxi_win_close_cb(Widget, XtPointer data, XtPointer)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (!is_valid_window(win) || !has_kind(win, WK_TASK | WK_TOPLEVEL | WK_DIALOG))
         return;
     const Widget modal = zebxi_dlg_modal_shell_widget();
@@ -177,7 +177,7 @@ void zebxi_win_close_cb(Widget, XtPointer data, XtPointer)
 
 void zebxi_vobj_help_cb(Widget, XtPointer data, XtPointer)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (!is_valid_window(win))
         return;
     WINDOW target = win;

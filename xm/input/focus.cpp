@@ -163,7 +163,7 @@ void zebxi_obj_focus_action(Widget widget, XEvent* event, String*, Cardinal*)
 
 void zebxi_focus_change_event(Widget, XtPointer data, XEvent* event, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (event == nullptr || (event->type != FocusIn && event->type != FocusOut))
         return;
     zebxi_patch_focus_mode(event);

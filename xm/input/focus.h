@@ -21,7 +21,7 @@ void zebxi_send_app_focus_event(WINDOW win, BOOLEAN gained);
 // The action "zeb_obj_focus", the focus-out handler of shells (client data the window) and
 // the action "ctl_traversal_key".
 void zebxi_obj_focus_action(Widget widget, XEvent* event, String* params, Cardinal* count);
-void zebxi_focus_change_event(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
+void zebxi_focus_change_event(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
 void zebxi_ctl_traversal_key(Widget widget, XEvent* event, String* params, Cardinal* count);
 
 }  // namespace zeb

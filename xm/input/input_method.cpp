@@ -150,7 +150,7 @@ void ime_init(WINDOW win)
 void ime_destroy_cb(Widget, XtPointer data, XtPointer)
 {
     // The record is being freed after its widgets: its magic is gone, its memory is not.
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (!live::contains(win, live::Kind::window))
         return;
     WindowRecord& w = *record(win);
@@ -161,7 +161,7 @@ void ime_destroy_cb(Widget, XtPointer data, XtPointer)
 
 void ime_focus_change_eh(Widget, XtPointer data, XEvent* event, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (event == nullptr || !is_valid_window(win) || has_kind(win, WK_DIALOG))
         return;
     const XIC context = ime_create_xic(win);

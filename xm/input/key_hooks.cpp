@@ -118,7 +118,7 @@ void zebxi_ctl_key_action(Widget widget, XEvent* event, String*, Cardinal*)
 
 void zebxi_dlg_key_eh(Widget, XtPointer data, XEvent* event, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (event != nullptr && event->type == KeyPress && is_valid_window(win) &&
         has_kind(win, WK_DIALOG))
         dispatch_to_key_hook(win, event);

@@ -69,7 +69,7 @@ int deliver_next_character(PendingText& text, EVENT& event);
 // handler of dialogs (client data the dialog).
 void zebxi_key_action(Widget widget, XEvent* event, String* params, Cardinal* count);
 void zebxi_ctl_key_action(Widget widget, XEvent* event, String* params, Cardinal* count);
-void zebxi_dlg_key_eh(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
+void zebxi_dlg_key_eh(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
 
 // Adds the key and focus actions to the application context, once per process.
 void zebxi_add_input_actions(XtAppContext context);
@@ -82,8 +82,8 @@ void zebxi_add_input_actions(XtAppContext context);
 void ime_init(WINDOW win);
 XIC ime_create_xic(WINDOW win);
 XVaNestedList ime_preedit_attr(WINDOW win);
-void ime_focus_change_eh(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
-void ime_destroy_cb(Widget widget, XtPointer win, XtPointer call_data);
+void ime_focus_change_eh(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
+void ime_destroy_cb(Widget widget, XtPointer data, XtPointer call_data);
 // Moves the pre-edit spot to the caret; 0 when the window has no input context.
 int zebxi_ime_update(WINDOW win);
 

@@ -139,7 +139,7 @@ void zebxi_send_mouse_event(WINDOW win, EVENT* event)
 
 void zebxi_mouse_button_eh(Widget, XtPointer data, XEvent* xevent, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (!is_valid_window(win) || xevent == nullptr)
         return;
     const XButtonEvent& x = xevent->xbutton;
@@ -171,7 +171,7 @@ void zebxi_mouse_button_eh(Widget, XtPointer data, XEvent* xevent, Boolean*)
 
 void zebxi_mouse_motion_eh(Widget, XtPointer data, XEvent* xevent, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (!is_valid_window(win) || xevent == nullptr)
         return;
     const XMotionEvent& x = xevent->xmotion;

@@ -53,12 +53,12 @@ BOOLEAN zebxi_Modal_unMapped(WINDOW win);
 void zebx_preDispatch_event_process(XEvent* event);
 
 // The X handlers, timer and callbacks; the client data is the window.
-void zebxi_mouse_button_eh(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
-void zebxi_mouse_motion_eh(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
+void zebxi_mouse_button_eh(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
+void zebxi_mouse_motion_eh(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
 void zebxi_mouse_time(XtPointer unused, XtIntervalId* id);
-void zebxi_vobj_help_cb(Widget widget, XtPointer win, XtPointer call_data);
-void zebxi_win_close_cb(Widget widget, XtPointer win, XtPointer call_data);
-void zebxi_task_structure_event(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
-void zebxi_structure_notify_event(Widget widget, XtPointer win, XEvent* event, Boolean* go_on);
+void zebxi_vobj_help_cb(Widget widget, XtPointer data, XtPointer call_data);
+void zebxi_win_close_cb(Widget widget, XtPointer data, XtPointer call_data);
+void zebxi_task_structure_event(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
+void zebxi_structure_notify_event(Widget widget, XtPointer data, XEvent* event, Boolean* go_on);
 
 }  // namespace zeb

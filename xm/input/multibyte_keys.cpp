@@ -89,7 +89,7 @@ int deliver_next_character(PendingText& text, EVENT& event)
         text.bytes = {};
         return 0;
     }
-    event.v.chr.ch = static_cast<int>(wide);
+    event.v.chr.ch = static_cast<int>(wide);  // NOLINT(bugprone-signed-char-misuse): a wchar_t
     event.v.chr.virtual_key = FALSE;
     text.bytes.remove_prefix(std::min(static_cast<std::size_t>(used), text.bytes.size()));
     return text.bytes.empty() ? 1 : 2;

@@ -8,6 +8,7 @@
 #include "xm/input/mouse.h"
 #include "xm/input/records.h"
 #include "xm/window/create.h"
+#include "xm/window/decoration.h"
 #include "zeb/win.h"
 
 namespace zeb {
@@ -61,7 +62,7 @@ void client_configured(WINDOW win, const XConfigureEvent& configure)
 
 void zebxi_task_structure_event(Widget widget, XtPointer data, XEvent* event, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     ZEB_REQUIRE(is_valid_window(win) && has_kind(win, WK_TASK), 0x00348507);
     if (event == nullptr)
         return;
@@ -85,7 +86,7 @@ void zebxi_task_structure_event(Widget widget, XtPointer data, XEvent* event, Bo
 
 void zebxi_structure_notify_event(Widget widget, XtPointer data, XEvent* event, Boolean*)
 {
-    auto win = static_cast<WINDOW>(data);
+    auto* win = static_cast<WINDOW>(data);
     if (!is_valid_window(win) || event == nullptr)
         return;
     WindowRecord& w = *record(win);

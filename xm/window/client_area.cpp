@@ -17,8 +17,6 @@
 
 namespace {
 
-using zeb::WindowRecord;
-
 constexpr MSG_ID kNotTheWindowsScrollBar = 0x01570001;
 
 void forget_scroll_bar(Widget widget, XtPointer client_data, XtPointer)

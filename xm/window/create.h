@@ -48,8 +48,4 @@ void push_front(WindowRecord*& head, WindowRecord& w);
 // is in none.
 bool detach(WindowRecord& w);
 
-// Measures the window manager's decoration around a mapped top-level or task window, once per
-// kind of frame and process.
-void zebxi_get_WM_decoration_sizes(WINDOW win);
-
 }  // namespace zeb

@@ -12,7 +12,7 @@ namespace zeb {
 // A record missing from its list, and a kind without a list, are fatal.
 void zebxi_unlink_window(WINDOW win);
 // Xt destroy callback with the record as client data: frees the record.
-void zebxi_destroy_cb(WidgetRef widget, void* record, void* call_data);
+void zebxi_destroy_cb(WidgetRef widget, void* client_data, void* call_data);
 
 // Releases the drawing and multi-screen resources, flushes the display and ends the process,
 // with status 0 unless a fatal message is ending the application.

@@ -259,7 +259,7 @@ void destroy_cover(Widget widget)
 {
     if (widget == nullptr)
         return;
-    auto cover = static_cast<Widget>(zeb::xt::get(widget, zeb::xt::user_data));
+    auto* cover = static_cast<Widget>(zeb::xt::get(widget, zeb::xt::user_data));
     if (cover == nullptr)
         return;
     XtDestroyWidget(cover);

@@ -364,8 +364,7 @@ void change_font(Parse& parse, Tangle& element)
     ++parse.in.at;
     if (parse.in.done())
         return;
-    // The byte is made unsigned before it widens; clang-tidy 14 mistakes wchar_t for a char.
-    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): the byte is unsigned before it widens
     const int code = zebv_str_convert_wchar_to_upper(static_cast<unsigned char>(*parse.in.at++));
     HelpInfo* info = parse.env.info;
     FontEntry* font = &info->fonts[0];

@@ -105,7 +105,7 @@ TEST(PictureScan, HeadersAndLengthsPastTheTextAreUnreadable)
                     "99999\0"
                     "1\0"
                     "0\0",
-                    13),
+                    12),
         std::string(),
     };
     for (const std::string& text : cases) {

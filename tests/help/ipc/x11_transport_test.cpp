@@ -200,7 +200,7 @@ TEST(X11Transport, DamagedRootListsFindNoPeerAndBreakNothing)
     const Window viewer = others.window("0 ");
     unsigned char forged[152] = {'D', 'o', 'Q', 0, '3'};
     std::snprintf(reinterpret_cast<char*>(forged + 8), 12, "-4");
-    std::memcpy(forged + 20, "999999999999", 12);
+    std::memcpy(forged + 20, "999999999999", 12);  // NOLINT(bugprone-not-null-terminated-result)
     std::snprintf(reinterpret_cast<char*>(forged + 32), 12, "%lu", viewer);
     others.set_list_bytes(forged, 152);
     Connection connection{};

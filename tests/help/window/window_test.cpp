@@ -36,7 +36,7 @@ WINDOW click_popup_link(HelpWindows& help)
     EVENT release = mouse_event(E_MOUSE_UP, link->y + 2, link->x + 2, MOUSE_BUTTON_LEFT);
     help::helpgi_drawwin_eh(drawing, &press);
     help::helpgi_drawwin_eh(drawing, &release);
-    help.settle();
+    zeb::test::HelpWindows::settle();
     return help.info().popup_window;
 }
 
@@ -169,7 +169,7 @@ TEST(HelpPopup, GoesWithTheWindowThatOwnsIt)
     WINDOW popup = click_popup_link(help);
     ASSERT_NE(popup, nullptr);
     zebk_vobj_destroy(topic);
-    help.settle();
+    zeb::test::HelpWindows::settle();
     EXPECT_EQ(help.info().popup_window, nullptr);
     EXPECT_EQ(help.info().topic_window, nullptr);
     EXPECT_FALSE(zebv_vobj_is_valid(popup)) << "the pop-up is destroyed with its owner";
@@ -222,7 +222,7 @@ TEST(HelpWindowLayout, ASizeBelowTheLeastEnlargesTheWindow)
     WINDOW win = help.topic_window();
     help::PerWindow& pw = help.state(win);
     help::helpgi_calc_child_coords(&help.info(), &pw, 30, 30, false);
-    help.settle();
+    zeb::test::HelpWindows::settle();
     RECT client{};
     zebk_vobj_get_client_rect(win, &client);
     const int least_width = static_cast<int>(zebk_vobj_get_attr(nullptr, ATTR_VSCROLL_WIDTH)) + 50;

@@ -14,7 +14,6 @@
 
 namespace {
 
-using zeb::record;
 using zeb::test::make_control;
 using zeb::test::make_window;
 using zeb::test::Toolkit;

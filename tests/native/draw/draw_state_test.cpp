@@ -132,7 +132,7 @@ protected:
         return result;
     }
     // Which pixels of a row of the window are not white.
-    std::string row(WINDOW win, int y, int width) const
+    static std::string row(WINDOW win, int y, int width)
     {
         std::string marks;
         const std::vector<unsigned long> all = pixels(record(win)->pixmap, width, y + 1);

@@ -163,7 +163,7 @@ private:
 
 int round_half_away(double v)
 {
-    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
+    return static_cast<int>(std::lround(v));
 }
 
 // The arrowhead with its tip at t, coming from f, for a pen of the width: the triangle filled,
@@ -177,12 +177,13 @@ XPoint arrowhead(Reference& ref, XPoint t, XPoint f, int pen_width)
                       static_cast<short>(t.y + round_half_away(length * std::sin(a)))};
     };
     XPoint triangle[3] = {t, corner(direction + 0.436), corner(direction - 0.436)};
-    XFillPolygon(ref.display(), ref.pixmap(), ref.gc(), triangle, 3, Complex, CoordModeOrigin);
+    XFillPolygon(Reference::display(), ref.pixmap(), ref.gc(), triangle, 3, Complex,
+                 CoordModeOrigin);
     XGCValues thin{};
     thin.line_width = 0;
     thin.line_style = LineSolid;
-    XChangeGC(ref.display(), ref.gc(), GCLineWidth | GCLineStyle, &thin);
-    XDrawLines(ref.display(), ref.pixmap(), ref.gc(), triangle, 3, CoordModeOrigin);
+    XChangeGC(Reference::display(), ref.gc(), GCLineWidth | GCLineStyle, &thin);
+    XDrawLines(Reference::display(), ref.pixmap(), ref.gc(), triangle, 3, CoordModeOrigin);
     return XPoint{static_cast<short>(t.x == f.x ? t.x : (triangle[1].x + triangle[2].x) / 2),
                   static_cast<short>(t.y == f.y ? t.y : (triangle[1].y + triangle[2].y) / 2)};
 }
@@ -254,7 +255,8 @@ std::vector<Step> scene()
                      },
                      [](Reference& r) {
                          r.solid(COLOR_WHITE);
-                         XFillRectangle(r.display(), r.pixmap(), r.gc(), 0, 0, kWidth, kHeight);
+                         XFillRectangle(Reference::display(), r.pixmap(), r.gc(), 0, 0, kWidth,
+                                        kHeight);
                      }});
     steps.push_back({"thin, wide, dashed and dotted lines",
                      [](WINDOW w) {
@@ -272,39 +274,40 @@ std::vector<Step> scene()
                      },
                      [](Reference& r) {
                          r.pen(1, COLOR_BLACK);
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), 10, 10, 60, 20);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), 10, 10, 60, 20);
                          r.pen(4, COLOR_RED);
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), 60, 20, 15, 40);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), 60, 20, 15, 40);
                          r.pen(1, COLOR_BLUE, {7, 7});
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), 15, 40, 90, 45);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), 15, 40, 90, 45);
                          r.pen(2, COLOR_GREEN, {1, 4});
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), 90, 45, 95, 8);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), 90, 45, 95, 8);
                          r.pen(1, COLOR_MAGENTA, {7, 7});
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), 95, 8, 190, 8);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), 95, 8, 190, 8);
                      }});
-    steps.push_back({"arrows",
-                     [](WINDOW w) {
-                         set_pen(w, 2, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLUE);
-                         zebk_dwin_draw_set_pos(w, POINT{60, 10});
-                         zebk_dwin_draw_aline(w, POINT{60, 80}, TRUE, TRUE);
-                         set_pen(w, 1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK);
-                         zebk_dwin_draw_aline(w, POINT{90, 120}, FALSE, TRUE);
-                     },
-                     [](Reference& r) {
-                         r.pen(2, COLOR_BLUE);
-                         const XPoint a{10, 60};
-                         const XPoint b{80, 60};
-                         const XPoint from = arrowhead(r, a, b, 2);
-                         r.pen(2, COLOR_BLUE);
-                         const XPoint to = arrowhead(r, b, a, 2);
-                         r.pen(2, COLOR_BLUE);
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), from.x, from.y, to.x, to.y);
-                         r.pen(1, COLOR_BLACK);
-                         const XPoint c{120, 90};
-                         const XPoint end = arrowhead(r, c, b, 1);
-                         r.pen(1, COLOR_BLACK);
-                         XDrawLine(r.display(), r.pixmap(), r.gc(), b.x, b.y, end.x, end.y);
-                     }});
+    steps.push_back(
+        {"arrows",
+         [](WINDOW w) {
+             set_pen(w, 2, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLUE);
+             zebk_dwin_draw_set_pos(w, POINT{60, 10});
+             zebk_dwin_draw_aline(w, POINT{60, 80}, TRUE, TRUE);
+             set_pen(w, 1, PATTERN_SOLID, PEN_STYLE_SOLID, COLOR_BLACK);
+             zebk_dwin_draw_aline(w, POINT{90, 120}, FALSE, TRUE);
+         },
+         [](Reference& r) {
+             r.pen(2, COLOR_BLUE);
+             const XPoint a{10, 60};
+             const XPoint b{80, 60};
+             const XPoint from = arrowhead(r, a, b, 2);
+             r.pen(2, COLOR_BLUE);
+             const XPoint to = arrowhead(r, b, a, 2);
+             r.pen(2, COLOR_BLUE);
+             XDrawLine(Reference::display(), r.pixmap(), r.gc(), from.x, from.y, to.x, to.y);
+             r.pen(1, COLOR_BLACK);
+             const XPoint c{120, 90};
+             const XPoint end = arrowhead(r, c, b, 1);
+             r.pen(1, COLOR_BLACK);
+             XDrawLine(Reference::display(), r.pixmap(), r.gc(), b.x, b.y, end.x, end.y);
+         }});
     steps.push_back({"rectangles: outlined and filled, hatched, one pixel wide",
                      [](WINDOW w) {
                          set_pen(w, 1, PATTERN_SOLID, 0, COLOR_BLACK);
@@ -322,13 +325,13 @@ std::vector<Step> scene()
                      },
                      [](Reference& r) {
                          r.solid(COLOR_YELLOW);
-                         XFillRectangle(r.display(), r.pixmap(), r.gc(), 101, 71, 38, 28);
+                         XFillRectangle(Reference::display(), r.pixmap(), r.gc(), 101, 71, 38, 28);
                          r.pen(1, COLOR_BLACK);
-                         XDrawRectangle(r.display(), r.pixmap(), r.gc(), 100, 70, 39, 29);
+                         XDrawRectangle(Reference::display(), r.pixmap(), r.gc(), 100, 70, 39, 29);
                          r.hatch({0xFF, 0x11, 0x11, 0x11}, COLOR_BLUE, COLOR_CYAN);
-                         XFillRectangle(r.display(), r.pixmap(), r.gc(), 145, 70, 45, 30);
+                         XFillRectangle(Reference::display(), r.pixmap(), r.gc(), 145, 70, 45, 30);
                          r.solid(COLOR_RED);
-                         XFillRectangle(r.display(), r.pixmap(), r.gc(), 100, 105, 1, 19);
+                         XFillRectangle(Reference::display(), r.pixmap(), r.gc(), 100, 105, 1, 19);
                      }});
     steps.push_back(
         {"rounded rectangle and ovals",
@@ -361,43 +364,46 @@ std::vector<Step> scene()
              XSegment edges[4] = {
                  {59, 105, 20, 105}, {10, 112, 10, 137}, {20, 144, 59, 144}, {69, 137, 69, 112}};
              r.solid(COLOR_GREEN);
-             XFillArcs(r.display(), r.pixmap(), r.gc(), corners, 4);
-             XFillPolygon(r.display(), r.pixmap(), r.gc(), inside, 13, Nonconvex, CoordModeOrigin);
+             XFillArcs(Reference::display(), r.pixmap(), r.gc(), corners, 4);
+             XFillPolygon(Reference::display(), r.pixmap(), r.gc(), inside, 13, Nonconvex,
+                          CoordModeOrigin);
              r.pen(1, COLOR_RED);
-             XDrawArcs(r.display(), r.pixmap(), r.gc(), corners, 4);
-             XDrawSegments(r.display(), r.pixmap(), r.gc(), edges, 4);
+             XDrawArcs(Reference::display(), r.pixmap(), r.gc(), corners, 4);
+             XDrawSegments(Reference::display(), r.pixmap(), r.gc(), edges, 4);
              r.hatch({0x22, 0x11, 0x88, 0x44}, COLOR_RED, COLOR_WHITE);
-             XFillArc(r.display(), r.pixmap(), r.gc(), 110, 105, 49, 39, 0, 23040);
+             XFillArc(Reference::display(), r.pixmap(), r.gc(), 110, 105, 49, 39, 0, 23040);
              r.pen(3, COLOR_BLACK);
-             XDrawArc(r.display(), r.pixmap(), r.gc(), 110, 105, 49, 39, 0, 23040);
+             XDrawArc(Reference::display(), r.pixmap(), r.gc(), 110, 105, 49, 39, 0, 23040);
          }});
-    steps.push_back(
-        {"pie and arc",
-         [](WINDOW w) {
-             set_pen(w, 1, PATTERN_SOLID, 0, COLOR_BLACK);
-             set_brush(w, PATTERN_SOLID, COLOR_MAGENTA);
-             const RECT box{100, 160, 140, 196};
-             zebk_dwin_draw_pie(w, &box, 190, 105, 165, 135);
-             set_pen(w, 3, PATTERN_SOLID, PEN_STYLE_DASHED, COLOR_BLUE);
-             const RECT arc{10, 130, 50, 190};
-             zebk_dwin_draw_arc(w, &arc, 130, 12, 185, 48);
-         },
-         [](Reference& r) {
-             const Wedge p = wedge(160, 100, 35, 39, 190, 105, 165, 135);
-             r.solid(COLOR_MAGENTA);
-             XFillArc(r.display(), r.pixmap(), r.gc(), 160, 100, 35, 39, p.start, p.extent);
-             r.pen(1, COLOR_BLACK);
-             XDrawArc(r.display(), r.pixmap(), r.gc(), 160, 100, 35, 39, p.start, p.extent);
-             const int cx = static_cast<int>(p.cx + 0.5F);
-             const int cy = static_cast<int>(p.cy + 0.5F);
-             const XPoint a = rim(p, 190, 105);
-             const XPoint b = rim(p, 165, 135);
-             XDrawLine(r.display(), r.pixmap(), r.gc(), cx, cy, a.x, a.y);
-             XDrawLine(r.display(), r.pixmap(), r.gc(), cx, cy, b.x, b.y);
-             const Wedge q = wedge(130, 10, 59, 39, 130, 12, 185, 48);
-             r.pen(3, COLOR_BLUE, {7, 7});
-             XDrawArc(r.display(), r.pixmap(), r.gc(), 130, 10, 59, 39, q.start, q.extent);
-         }});
+    steps.push_back({"pie and arc",
+                     [](WINDOW w) {
+                         set_pen(w, 1, PATTERN_SOLID, 0, COLOR_BLACK);
+                         set_brush(w, PATTERN_SOLID, COLOR_MAGENTA);
+                         const RECT box{100, 160, 140, 196};
+                         zebk_dwin_draw_pie(w, &box, 190, 105, 165, 135);
+                         set_pen(w, 3, PATTERN_SOLID, PEN_STYLE_DASHED, COLOR_BLUE);
+                         const RECT arc{10, 130, 50, 190};
+                         zebk_dwin_draw_arc(w, &arc, 130, 12, 185, 48);
+                     },
+                     [](Reference& r) {
+                         const Wedge p = wedge(160, 100, 35, 39, 190, 105, 165, 135);
+                         r.solid(COLOR_MAGENTA);
+                         XFillArc(Reference::display(), r.pixmap(), r.gc(), 160, 100, 35, 39,
+                                  p.start, p.extent);
+                         r.pen(1, COLOR_BLACK);
+                         XDrawArc(Reference::display(), r.pixmap(), r.gc(), 160, 100, 35, 39,
+                                  p.start, p.extent);
+                         const int cx = round_half_away(p.cx);
+                         const int cy = round_half_away(p.cy);
+                         const XPoint a = rim(p, 190, 105);
+                         const XPoint b = rim(p, 165, 135);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), cx, cy, a.x, a.y);
+                         XDrawLine(Reference::display(), r.pixmap(), r.gc(), cx, cy, b.x, b.y);
+                         const Wedge q = wedge(130, 10, 59, 39, 130, 12, 185, 48);
+                         r.pen(3, COLOR_BLUE, {7, 7});
+                         XDrawArc(Reference::display(), r.pixmap(), r.gc(), 130, 10, 59, 39,
+                                  q.start, q.extent);
+                     }});
     steps.push_back(
         {"polyline and hatched polygon",
          [](WINDOW w) {
@@ -413,32 +419,34 @@ std::vector<Step> scene()
          [](Reference& r) {
              XPoint path[] = {{20, 20}, {30, 50}, {45, 25}, {55, 55}};
              r.pen(2, COLOR_RED, {1, 4});
-             XDrawLines(r.display(), r.pixmap(), r.gc(), path, 4, CoordModeOrigin);
+             XDrawLines(Reference::display(), r.pixmap(), r.gc(), path, 4, CoordModeOrigin);
              XPoint star[] = {{20, 75}, {35, 100}, {50, 80}, {5, 95}, {20, 75}};
              r.hatch({0x41, 0x80, 0x41, 0x22, 0x14, 0x08, 0x14, 0x22}, COLOR_BLUE, COLOR_YELLOW);
-             XFillPolygon(r.display(), r.pixmap(), r.gc(), star, 5, Complex, CoordModeOrigin);
+             XFillPolygon(Reference::display(), r.pixmap(), r.gc(), star, 5, Complex,
+                          CoordModeOrigin);
              r.pen(1, COLOR_BLACK);
-             XDrawLines(r.display(), r.pixmap(), r.gc(), star, 5, CoordModeOrigin);
+             XDrawLines(Reference::display(), r.pixmap(), r.gc(), star, 5, CoordModeOrigin);
          }});
-    steps.push_back({"text, plain and opaque",
-                     [](WINDOW w) {
-                         zebk_dwin_set_fore_color(w, COLOR_BLUE);
-                         zebk_dwin_set_back_color(w, COLOR_YELLOW);
-                         zebk_dwin_draw_text(w, 5, 80, "Plain text", -1);
-                         CTOOLS tools{};
-                         zebk_dwin_get_draw_ctools(w, &tools);
-                         tools.opaque_text = TRUE;
-                         zebk_dwin_set_draw_ctools(w, &tools);
-                         zebk_dwin_draw_text(w, 5, 97, "Opaque text here", 6);
-                         tools.opaque_text = FALSE;
-                         zebk_dwin_set_draw_ctools(w, &tools);
-                     },
-                     [](Reference& r) {
-                         r.font_of_toolkit();
-                         r.text_colors(COLOR_BLUE, COLOR_YELLOW);
-                         XDrawString(r.display(), r.pixmap(), r.gc(), 5, 80, "Plain text", 10);
-                         XDrawImageString(r.display(), r.pixmap(), r.gc(), 5, 97, "Opaque", 6);
-                     }});
+    steps.push_back(
+        {"text, plain and opaque",
+         [](WINDOW w) {
+             zebk_dwin_set_fore_color(w, COLOR_BLUE);
+             zebk_dwin_set_back_color(w, COLOR_YELLOW);
+             zebk_dwin_draw_text(w, 5, 80, "Plain text", -1);
+             CTOOLS tools{};
+             zebk_dwin_get_draw_ctools(w, &tools);
+             tools.opaque_text = TRUE;
+             zebk_dwin_set_draw_ctools(w, &tools);
+             zebk_dwin_draw_text(w, 5, 97, "Opaque text here", 6);
+             tools.opaque_text = FALSE;
+             zebk_dwin_set_draw_ctools(w, &tools);
+         },
+         [](Reference& r) {
+             r.font_of_toolkit();
+             r.text_colors(COLOR_BLUE, COLOR_YELLOW);
+             XDrawString(Reference::display(), r.pixmap(), r.gc(), 5, 80, "Plain text", 10);
+             XDrawImageString(Reference::display(), r.pixmap(), r.gc(), 5, 97, "Opaque", 6);
+         }});
     steps.push_back(
         {"modes: or, the second or, and-not, equivalence",
          [](WINDOW w) {
@@ -458,7 +466,7 @@ std::vector<Step> scene()
              const int functions[] = {GXor, GXor, GXandInverted, GXequiv};
              for (int i = 0; i < 4; ++i) {
                  r.function(functions[i]);
-                 XFillRectangle(r.display(), r.pixmap(), r.gc(), 5 + 25 * i, 30, 30, 40);
+                 XFillRectangle(Reference::display(), r.pixmap(), r.gc(), 5 + 25 * i, 30, 30, 40);
              }
              r.function(GXcopy);
          }});
@@ -639,12 +647,12 @@ TEST(SceneOnTwoScreens, WindowsOfDepths24And8DrawnInTurn)
 
             ref.function(function);
             ref.hatch({0x44, 0x88, 0x11, 0x22}, COLOR_RED, COLOR_BLUE);
-            XFillRectangle(ref.display(), ref.pixmap(), ref.gc(), 11, top + 1, 178, 28);
+            XFillRectangle(Reference::display(), ref.pixmap(), ref.gc(), 11, top + 1, 178, 28);
             ref.pen(1, COLOR_GREEN, {7, 7}, mode == DRAW_MODE_XOR);
-            XDrawRectangle(ref.display(), ref.pixmap(), ref.gc(), 10, top, 179, 29);
+            XDrawRectangle(Reference::display(), ref.pixmap(), ref.gc(), 10, top, 179, 29);
             ref.font_of_toolkit();
             ref.text_colors(zeb::record(win)->tools.fore_color, COLOR_BLUE);
-            XDrawString(ref.display(), ref.pixmap(), ref.gc(), 20, top + 20, "Screens", 7);
+            XDrawString(Reference::display(), ref.pixmap(), ref.gc(), 20, top + 20, "Screens", 7);
             ref.function(GXcopy);
         }
     }

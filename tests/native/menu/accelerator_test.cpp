@@ -26,7 +26,7 @@ TEST(AcceleratorTranslation, SingleCharactersOtherThanLettersAndDigitsGoByKeysym
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
-        EXPECT_EQ(std::string(zeb::accelerator_translation(c.given).c_str()), c.expected);
+        EXPECT_EQ(std::string(zeb::accelerator_translation(c.given)), c.expected);
     }
     EXPECT_TRUE(zeb::accelerator_translation(nullptr).empty());
 }

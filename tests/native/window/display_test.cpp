@@ -159,7 +159,7 @@ TEST(Coordinates, BetweenWindowsAndToTheScreen)
     const RECT at_b{100, 200, 200, 350};
     ASSERT_EQ(zeb::zebx_win_wait_for_WM_decorations(b), TRUE);
     zebk_vobj_move(b, &at_b);
-    toolkit.process_pending();
+    zeb::test::Toolkit::process_pending();
     const auto on_screen = [&](WINDOW w) {
         return zeb::test::root_geometry(toolkit.observer(), x_window(record(w)->client_widget));
     };
@@ -316,7 +316,7 @@ TEST(ModalLoop, EndsWhenTheWindowIsDestroyedOrUnmapped)
 
     // The first loop's handlers are gone: mapping its window again disturbs nothing.
     XtMapWidget(record(stays)->main_widget);
-    toolkit.process_pending();
+    zeb::test::Toolkit::process_pending();
 }
 
 }  // namespace

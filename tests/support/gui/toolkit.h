@@ -29,8 +29,8 @@ public:
     // Dispatches what is pending.
     static void process_pending();
     // Dispatches events, timers included, until the condition holds; false at the deadline.
-    bool run_until(const std::function<bool()>& condition,
-                   std::chrono::milliseconds deadline = std::chrono::milliseconds(8000));
+    static bool run_until(const std::function<bool()>& condition,
+                          std::chrono::milliseconds deadline = std::chrono::milliseconds(8000));
 
 private:
     std::optional<XServer> server_;

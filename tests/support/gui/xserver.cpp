@@ -109,7 +109,7 @@ void find_named(Display* display, Window window, const std::string& title,
 
 }  // namespace
 
-XServer::XServer(ServerOptions options)
+XServer::XServer(const ServerOptions& options)
 {
     if (const char* current = std::getenv("DISPLAY")) {
         had_display_ = true;
@@ -217,8 +217,8 @@ void type_key(Display* display, unsigned long keysym, const std::vector<unsigned
     const KeyCode code = XKeysymToKeycode(display, keysym);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
-    for (unsigned long it : std::ranges::reverse_view(held))
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, it), False, CurrentTime);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, CurrentTime);
     XSync(display, False);
 }
 

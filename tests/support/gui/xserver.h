@@ -41,7 +41,7 @@ struct ServerOptions {
 // the test.
 class XServer {
 public:
-    explicit XServer(ServerOptions options = {});
+    explicit XServer(const ServerOptions& options = {});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -100,7 +100,7 @@ protected:
         return id;
     }
     // The block of a live edit; read between operations only.
-    tx::txcb& edit(unsigned long id) { return *tx::slot(id)->block; }
+    static tx::txcb& edit(unsigned long id) { return *tx::slot(id)->block; }
 
     BOOLEAN send(EVENT event) { return static_cast<BOOLEAN>(forward(win, &event)); }
     BOOLEAN mouse(int type, long h, long v, bool shift = false)
@@ -222,6 +222,7 @@ TEST_F(TextController, AReadOnlyEditThatCopiesNothingTakesTheClickWithoutSelecti
 TEST_F(TextController, ADragBelowTheViewScrollsAndSelects)
 {
     std::vector<std::string> pars;
+    pars.reserve(40);
     for (int i = 0; i < 40; ++i)
         pars.push_back("line " + std::to_string(i));
     const unsigned long id = create_filled(pars);

@@ -98,7 +98,13 @@ std::string text_of(TXEDIT tx)
 std::string state()
 {
     const TXEDIT tx = edit();
-    unsigned short p1 = 0, l1 = 0, c1 = 0, p2 = 0, l2 = 0, c2 = 0, above = 0;
+    unsigned short p1 = 0;
+    unsigned short l1 = 0;
+    unsigned short c1 = 0;
+    unsigned short p2 = 0;
+    unsigned short l2 = 0;
+    unsigned short c2 = 0;
+    unsigned short above = 0;
     zebv_tx_get_sel(tx, &p1, &l1, &c1, &p2, &l2, &c2);
     zebv_tx_get_origin(tx, nullptr, nullptr, &above, nullptr);
     const std::string text = text_of(tx);
@@ -176,7 +182,9 @@ void report_ready(XtPointer, XtIntervalId*)
         return;
     }
     FONT font = zebv_tx_get_font(edit());
-    int leading = 0, ascent = 0, descent = 0;
+    int leading = 0;
+    int ascent = 0;
+    int descent = 0;
     zebk_font_get_metrics(font, &leading, &ascent, &descent);
     const int width = zebk_font_get_text_width(font, "n", 1);
     zebv_font_destroy(font);
@@ -306,7 +314,7 @@ std::optional<std::string> output_of(const std::string& command)
         return std::nullopt;
     std::string out;
     std::array<char, 4096> chunk{};
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;)
+    for (std::size_t got = 0; (got = std::fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;)
         out.append(chunk.data(), got);
     if (pclose(pipe.release()) != 0)
         return std::nullopt;
@@ -327,7 +335,7 @@ class EditorApp : public testing::Test {
 protected:
     // Puts the text on the clipboard through xclip, which keeps serving it: the editor finds
     // Paste enabled when it starts.
-    void offer(const std::string& text)
+    static void offer(const std::string& text)
     {
         const std::string file =
             testing::TempDir() + "editor_offer_" + std::to_string(getpid()) + ".txt";

@@ -159,7 +159,12 @@ TEST_F(DirectIds, ParagraphsAndSelectionThroughTheInterface)
 
     // 0xFFFF on every field is the end of the text; the ends come back in text order.
     zebv_tx_set_sel(tx, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 2);
-    unsigned short p1 = 9, l1 = 9, c1 = 9, p2 = 9, l2 = 9, c2 = 9;
+    unsigned short p1 = 9;
+    unsigned short l1 = 9;
+    unsigned short c1 = 9;
+    unsigned short p2 = 9;
+    unsigned short l2 = 9;
+    unsigned short c2 = 9;
     zebv_tx_get_sel(tx, &p1, &l1, &c1, &p2, &l2, &c2);
     EXPECT_EQ((std::vector<int>{p1, l1, c1, p2, l2, c2}), (std::vector<int>{0, 0, 2, 2, 0, 11}));
     zebv_tx_set_sel(tx, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF);

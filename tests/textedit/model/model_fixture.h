@@ -42,7 +42,7 @@ struct ScreenView : tx::TextView {
 
 struct Model {
     explicit Model(std::uint16_t attributes = TXATTR_WRAP, std::uint16_t margin = 10 * kCharWidth,
-                   int rows = 6);
+                   int row_count = 6);
     ~Model();
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;

@@ -72,7 +72,7 @@ private:
         return places[pick(places.size())];
     }
 
-    TextPos position(std::uint16_t par, std::size_t offset)
+    TextPos position(std::uint16_t par, std::size_t offset) const
     {
         TextPos pos{};
         EXPECT_TRUE(tx::set_position(model_.cb, par, offset, pos));
@@ -221,7 +221,7 @@ private:
         std::size_t par;
         std::size_t character;
         bool operator==(const Spot&) const = default;
-        auto operator<=>(const Spot&) const = default;
+        auto operator<=>(const Spot&) const = defaul nullptr;
     };
 
     std::size_t pick(std::size_t n)

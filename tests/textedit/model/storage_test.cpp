@@ -89,6 +89,7 @@ TEST(TextStorage, AFailedGrowthOfTheParagraphTableKeepsTableAndCapacity)
     install_failing_allocator();
     Model m;
     std::vector<std::string> expected;
+    expected.reserve(11);
     for (int i = 0; i < 11; ++i)
         expected.push_back("p" + std::to_string(i));
     m.add(expected);

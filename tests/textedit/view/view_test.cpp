@@ -127,7 +127,7 @@ public:
         cb.top_number = tx::zebvi_tm_lines_between(cb, 0, 0, cb.first_par, cb.first_line);
         repaint();
     }
-    TextPos at(std::uint16_t par, std::size_t offset)
+    TextPos at(std::uint16_t par, std::size_t offset) const
     {
         TextPos pos{};
         EXPECT_TRUE(tx::set_position(cb, par, offset, pos));

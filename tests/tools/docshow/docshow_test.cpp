@@ -56,7 +56,7 @@ private:
 
 std::vector<Window> root_list(Display* display)
 {
-    zeb::help::ipc::RootList list;
+    zeb::help::ipc::RootList list{};
     if (!zeb::help::ipc::read_root_list(display, XInternAtom(display, "WIRM_IPC_ROOT_LIST", False),
                                         list))
         return {};

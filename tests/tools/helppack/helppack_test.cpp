@@ -109,8 +109,8 @@ TEST(Helppack, ReportsFileLineAndReason)
     ScratchDir dir;
     write(dir.at("packed.bmp"), tiny_bmp(1));
     struct Case {
-        const char* toml;
-        const char* expected;  // after "in.toml:"
+        const char* toml{};
+        const char* expected{};  // after "in.toml:"
         const char* also = "";
     };
     const Case cases[] = {

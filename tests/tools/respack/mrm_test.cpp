@@ -129,7 +129,8 @@ TEST_F(UidFile, BlocksAndStringsComeBackWhole)
     const std::optional<std::string> header = literal("BOK_10000");
     ASSERT_TRUE(header.has_value());
     long total = 0;
-    int first = 0, size = 0;
+    int first = 0;
+    int size = 0;
     ASSERT_EQ(std::sscanf(from_hex(*header).c_str(), "%ld %d %d", &total, &first, &size), 3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(size, 512);
@@ -248,8 +249,12 @@ TEST_F(UidFile, IconsFetchInTheWindowsColours)
                                   BlackPixelOfScreen(screen), WhitePixelOfScreen(screen), &pixmap),
               MrmSUCCESS);
     Window root = 0;
-    int x = 0, y = 0;
-    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
     XGetGeometry(display, pixmap, &root, &x, &y, &width, &height, &border, &depth);
     EXPECT_EQ(width, 8u);
     EXPECT_EQ(height, 5u);

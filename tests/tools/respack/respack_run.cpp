@@ -22,6 +22,7 @@ Outcome run_program(const std::vector<std::string>& argv)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errors_fd, 2);
     std::vector<char*> args;
+    args.reserve(argv.size());
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -270,7 +270,7 @@ long keys_task(WINDOW task, EVENT* event)
     task_window = task;
     if (event->type != E_CREATE)
         return 0;
-    auto screen = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_SCREEN_WINDOW));
+    auto* screen = reinterpret_cast<WINDOW>(zebk_vobj_get_attr(nullptr, ATTR_SCREEN_WINDOW));
     zebv_qel_create(screen, nullptr, QEL_AT_FRONT, application_wide, EVENT_MASK_BIT(E_CHAR),
                     "everywhere", 0);
     zebv_qel_create(open_document("Keys"), nullptr, QEL_AT_FRONT, window_own,

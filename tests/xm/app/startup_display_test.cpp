@@ -109,6 +109,7 @@ void start(const char* app_name, const char* base_name, std::initializer_list<co
     static std::vector<std::string> storage;
     static std::vector<char*> argv;
     storage.assign(args.begin(), args.end());
+    argv.reserve(storage.size());
     for (std::string& a : storage)
         argv.push_back(a.data());
     argv.push_back(nullptr);

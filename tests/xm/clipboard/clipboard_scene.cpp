@@ -50,7 +50,7 @@ ClipboardScene::~ClipboardScene()
     zebk_vobj_set_attr(nullptr, ATTR_XEVENT_HOOK, 0);
 }
 
-Window ClipboardScene::shell() const
+Window ClipboardScene::shell()
 {
     return XtWindow(zeb_top);
 }

@@ -24,11 +24,11 @@ public:
 
     Display* observer() const { return toolkit_.observer(); }
     // The window of the top shell, owner and requestor of the selections.
-    Window shell() const;
+    static Window shell();
 
     // Runs the toolkit's main-loop steps until the condition holds; false at the deadline.
-    bool pump_until(const std::function<bool()>& condition,
-                    std::chrono::milliseconds deadline = std::chrono::milliseconds(8000));
+    static bool pump_until(const std::function<bool()>& condition,
+                           std::chrono::milliseconds deadline = std::chrono::milliseconds(8000));
     // Runs the shell command, answering the toolkit's events meanwhile, and gives what it
     // wrote to standard output; nothing when it failed or outlived the deadline.
     std::optional<std::string> run(const std::string& command);

@@ -39,7 +39,7 @@ protected:
     }
 
     // A top-level window's record with its shell, in the list of top-level windows.
-    Widget top_level_window()
+    static Widget top_level_window()
     {
         Widget shell = XtAppCreateShell("window", "ZebModal", applicationShellWidgetClass,
                                         zeb_display, nullptr, 0);

@@ -36,7 +36,6 @@ using namespace std::chrono_literals;
 using zeb::test::AppProcess;
 using zeb::test::DialogReports;
 using zeb::test::report_line;
-using zeb::test::ShownDialog;
 using zeb::test::Spot;
 using zeb::test::XServer;
 

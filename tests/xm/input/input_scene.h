@@ -45,7 +45,7 @@ public:
     // A push button at (x, y) in the window's client area.
     WINDOW push_button(WINDOW parent, int x, int y);
     // Makes a window insensitive as disabling does.
-    void disable(WINDOW win);
+    static void disable(WINDOW win);
 
     // Runs main-loop steps until the condition holds; false at the deadline.
     bool run_until(const std::function<bool()>& condition,
@@ -64,7 +64,7 @@ public:
 
 private:
     void step();
-    WINDOW new_record(long kind, int type, WINDOW parent);
+    static WINDOW new_record(long kind, int type, WINDOW parent);
 
     XServer server_;
     XtAppContext app_ = nullptr;

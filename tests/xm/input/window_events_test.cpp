@@ -133,7 +133,7 @@ TEST(WindowEvents, EventMaskNeedsAWindowThatReceivesEvents)
     WINDOW control = zeb::test::make_window(WK_CONTROL, WC_PUSHBUTTON);
     WINDOW pixmap = zeb::test::make_window(WK_PIXMAP, W_PIXMAP);
     int stranger = 0;
-    const auto bad = reinterpret_cast<WINDOW>(&stranger);
+    auto* const bad = reinterpret_cast<WINDOW>(&stranger);
     zeb::test::ErrorCapture errors;
     const struct {
         WINDOW win;

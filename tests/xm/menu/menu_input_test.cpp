@@ -91,7 +91,7 @@ protected:
     }
 
     // Waits for the pull-down of the cascade to be posted.
-    void wait_posted(Widget pulldown)
+    static void wait_posted(Widget pulldown)
     {
         ASSERT_NE(pulldown, nullptr);
         Widget shell = XtParent(pulldown);
@@ -99,7 +99,7 @@ protected:
     }
 
     // The commands heard, once there are as many as expected.
-    std::vector<Command> commands(std::size_t count)
+    static std::vector<Command> commands(std::size_t count)
     {
         zeb::test::pump_until([count] { return heard_events().size() >= count; });
         std::vector<Command> seen;

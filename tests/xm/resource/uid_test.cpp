@@ -49,7 +49,7 @@ public:
         XtAppSetWarningMsgHandler(context_, previous_msg_);
         XtAppSetWarningHandler(context_, previous_);
     }
-    int seen() const { return count_; }
+    static int seen() { return count_; }
 
 private:
     static void count(String) { ++count_; }

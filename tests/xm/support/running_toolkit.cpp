@@ -24,7 +24,7 @@ long task_handler(WINDOW, EVENT*)
 
 }  // namespace
 
-RunningToolkit::RunningToolkit(ToolkitOptions options) : server_(options.server)
+RunningToolkit::RunningToolkit(const ToolkitOptions& options) : server_(options.server)
 {
     const std::string display = server_.name() + options.display_suffix;
     setenv("DISPLAY", display.c_str(), 1);

@@ -21,7 +21,7 @@ struct ToolkitOptions {
 // zebk_app_create does before its loop. The task window's handler sees its E_CREATE.
 class RunningToolkit {
 public:
-    explicit RunningToolkit(ToolkitOptions options = {});
+    explicit RunningToolkit(const ToolkitOptions& options = {});
     RunningToolkit(const RunningToolkit&) = delete;
     RunningToolkit& operator=(const RunningToolkit&) = delete;
 

@@ -104,7 +104,7 @@ protected:
         blocks_before = zeb::test::blocks_in_use();
     }
     // Every record, side block and list entry of what the case made is back.
-    void expect_all_freed() { EXPECT_EQ(zeb::test::blocks_in_use(), blocks_before); }
+    void expect_all_freed() const { EXPECT_EQ(zeb::test::blocks_in_use(), blocks_before); }
 
     Toolkit toolkit;
     long blocks_before = 0;

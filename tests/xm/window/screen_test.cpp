@@ -97,7 +97,7 @@ TEST(BusyCursor, CoversAreMadeOnceAndUnmappedWhenTurnedOff)
     Toolkit toolkit;
     WINDOW first = top_level("first");
     WINDOW dialog = make_dialog(W_MODELESS, "dialog");
-    toolkit.process_pending();
+    zeb::test::Toolkit::process_pending();
 
     zebk_scr_set_busy_cursor();
     const zeb::XResourceId cover = record(first)->busy_cover;

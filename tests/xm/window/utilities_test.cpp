@@ -101,7 +101,7 @@ TEST(WindowTitles, DocumentTitlesAfterTheApplication)
     };
     for (const auto& row : rows) {
         zebk_win_set_doc_title(win, row.document);
-        toolkit.process_pending();
+        zeb::test::Toolkit::process_pending();
         EXPECT_EQ(title_of(win), row.title);
         EXPECT_EQ(xprop(toolkit, x_window(record(win)->outer_widget), "WM_NAME"),
                   std::string("WM_NAME(STRING) = \"") + row.title + "\"\n");
@@ -190,7 +190,7 @@ TEST(WindowMove, TopLevelClientLandsOnTheRectangleUnderTheWindowManager)
     spec.menubar = true;
     WINDOW win = make_window(xm_task_win, spec);
     ASSERT_TRUE(zeb::zebx_win_wait_for_WM_decorations(win));
-    toolkit.process_pending();
+    zeb::test::Toolkit::process_pending();
 
     const RECT target{100, 50, 220, 250};
     zebk_vobj_move(win, &target);
@@ -219,7 +219,7 @@ TEST(WindowMove, ChildWindowsAndControlsTakeTheRectangleInsideOrOutsideTheirPare
     const RECT rects[] = {{20, 30, 70, 130}, {-10, 250, 60, 350}};
     for (const RECT& r : rects) {
         zebk_vobj_move(child, &r);
-        toolkit.process_pending();
+        zeb::test::Toolkit::process_pending();
         const zeb::WidgetRef scrolled = record(child)->main_widget;
         EXPECT_EQ(zeb::xt::get(scrolled, zeb::xt::x), r.left);
         EXPECT_EQ(zeb::xt::get(scrolled, zeb::xt::y), r.top);
@@ -268,7 +268,7 @@ TEST(WindowVisibility, HideAndShowWithTheWindowManager)
     WINDOW win = make_window(xm_task_win, spec);
     const Window shell = x_window(record(win)->outer_widget);
     ASSERT_TRUE(zeb::zebx_win_wait_for_WM_decorations(win));
-    toolkit.process_pending();
+    zeb::test::Toolkit::process_pending();
     EXPECT_EQ(zeb::zebx_app_menu_count(), 1);
 
     zebk_vobj_set_visible(win, FALSE);
@@ -292,7 +292,7 @@ TEST(WindowVisibility, AnIconifiedWindowWithAMenuBarStillCounts)
     WINDOW win = make_window(xm_task_win, spec);
     const Window shell = x_window(record(win)->outer_widget);
     ASSERT_TRUE(zeb::zebx_win_wait_for_WM_decorations(win));
-    toolkit.process_pending();
+    zeb::test::Toolkit::process_pending();
     XIconifyWindow(zeb_display, shell, DefaultScreen(zeb_display));
     ASSERT_TRUE(toolkit.run_until([&] {
         return xwininfo(toolkit, shell).find("Map State: IsUnMapped") != std::string::npos;

@@ -175,6 +175,7 @@ TEST(WindowRecord, DetachKeepsTheOrderOfTheOthersAndKnowsARecordOutOfItsList)
 {
     const Parents p;
     std::vector<WINDOW> controls;
+    controls.reserve(4);
     for (int i = 0; i < 4; ++i)
         controls.push_back(zeb::zebxi_new_empty_window(WC_CHECKBOX, p.child));
     WindowRecord& head = *record(controls[3]);

@@ -284,9 +284,10 @@ void make_troughs(DialogState& s, WINDOW win)
             s.trough_gc = XCreateGC(display, s.troughs[f], 0, nullptr);
         if (s.style == Style::direct) {
             for (int x = 0; x < width; ++x) {
-                const int value = x < slider + kTroughInset
-                                      ? 0
-                                      : static_cast<int>((x - slider - kTroughInset) * k);
+                const int value =
+                    x < slider + kTroughInset
+                        ? 0
+                        : static_cast<int>(static_cast<float>(x - slider - kTroughInset) * k);
                 XSetForeground(display, s.trough_gc,
                                pixel_of(with_channel(s.current, kChannels[f], value)));
                 XDrawLine(display, s.troughs[f], s.trough_gc, x, 0, x, height - 1);

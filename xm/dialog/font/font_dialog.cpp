@@ -800,7 +800,7 @@ bool preset_from_desc(FontFields& f, FONT font)
     return true;
 }
 
-const std::string_view first_font_field(const FontFields& f, const Entry& entry, int field)
+std::string_view first_font_field(const FontFields& f, const Entry& entry, int field)
 {
     if (entry.font < 0)
         return {};
@@ -934,10 +934,10 @@ void write_printer_font(FontFields& f, FONT font)
         zebv_font_set_style(font, bits);
     }
     if (size != nullptr)
-        zebv_font_set_size(font, std::atol(size->text.c_str()));
+        zebv_font_set_size(font, std::strtol(size->text.c_str(), nullptr, 10));
     if (family != nullptr && style != nullptr && size != nullptr) {
-        const zeb::MemPtr<char> desc(
-            zeb::zebvi_pr_font_name_cvt(f.pattern.data(), std::atol(size->text.c_str())));
+        const zeb::MemPtr<char> desc(zeb::zebvi_pr_font_name_cvt(
+            f.pattern.data(), std::strtol(size->text.c_str(), nullptr, 10)));
         if (desc != nullptr)
             zebv_font_set_native_desc(font, desc.get());
     }

@@ -46,8 +46,8 @@ void read_list(unsigned char (&bytes)[kListSize])
     std::memset(bytes, 0, sizeof bytes);
     Atom type = 0;
     int format = 0;
-    unsigned long items;
-    unsigned long after;
+    unsigned long items = 0;
+    unsigned long after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, kListSize / 4, False,
                            XA_STRING, &type, &format, &items, &after, &data) == Success &&
@@ -134,8 +134,8 @@ int main(int argc, char** argv)
         XNextEvent(display, &event);
         if (event.type != ClientMessage || event.xclient.message_type != flag)
             continue;
-        short first;
-        short last;
+        short first = 0;
+        short last = 0;
         std::memcpy(&first, event.xclient.data.b, 2);
         std::memcpy(&last, event.xclient.data.b + 2, 2);
         if (first < 0 || last >= kMessageSize || first > last || last - first >= 16)

@@ -112,7 +112,7 @@ Step front(short tab)
     };
 }
 
-Step click_on(std::function<WINDOW()> target, int x = -1, int y = -1)
+Step click_on(const std::function<WINDOW()>& target, int x = -1, int y = -1)
 {
     return [target, x, y] {
         click_at(observer, on_screen(target(), x, y));

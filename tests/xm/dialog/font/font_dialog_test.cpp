@@ -369,7 +369,7 @@ TEST(FontDialog, PrinterListsComeFromTheFontDirectory)
     const std::string overlong = "Helvetica-" + std::string(400, 'x') + " Palatino-Roman /f\n";
     dir.file("afm.dir", std::string(kAfmDir) + overlong);
     XServer server(large_screen());
-    const std::string path = dir.path();
+    const std::string& path = dir.path();
     AppProcess child([path] {
         setenv("ZEBPATH", path.c_str(), 1);
         zeb::test::run_dialog_app([] {
