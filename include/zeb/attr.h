@@ -139,6 +139,9 @@ ZEB_API long zebk_vobj_set_attr(WINDOW win, long id, long value);
 /* The attribute table (owned by the toolkit) and its number of rows, 84. */
 ZEB_API ATTR* zebx_attr_get_table(void);
 ZEB_API int zebx_attr_get_table_size(void);
+/* The current screen's copies of the per-screen attribute rows; NULL for the default screen
+   and in single-screen mode. Owned by the toolkit. */
+extern ZEB_API ATTR* zeb_multi_head_attributes;
 
 ZEB_END_DECLS
 
