@@ -2,8 +2,9 @@
 """Checks that the shared libraries export their C interface and nothing else.
 
 Every symbol that a library defines in its dynamic table must be declared ZEB_API in one of
-the public headers. The headers are read through the C preprocessor, as a program that
-includes them all sees them, with ZEB_API spelled out as the library spells it.
+the public headers, and every name so declared must be exported by one of the libraries, or
+a program that calls it would not link. The headers are read through the C preprocessor, as
+a program that includes them all sees them, with ZEB_API spelled out as the library spells it.
 
     check_exports.py --cc CC --nm NM --include DIR LIBRARY...
 """
@@ -88,15 +89,21 @@ def main():
     if not declared:
         sys.exit("no ZEB_API declarations found under " + args.include)
     failed = False
+    exported = set()
     for library in args.libraries:
+        symbols = exported_symbols(args.nm, library)
+        exported |= symbols
         strays = sorted(
-            symbol for symbol in exported_symbols(args.nm, library)
+            symbol for symbol in symbols
             if symbol not in declared and symbol not in LINKER_SYMBOLS
             and not symbol.startswith(SANITIZER_PREFIXES))
         for symbol in strays:
             print(f"{pathlib.Path(library).name}: {symbol} is exported but declared in no "
                   "public header")
         failed = failed or bool(strays)
+    for name in sorted(declared - exported):
+        print(f"{name} is declared ZEB_API but no library exports it")
+        failed = True
     sys.exit(1 if failed else 0)
 
 
