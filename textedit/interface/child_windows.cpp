@@ -149,6 +149,9 @@ void refresh_colors(Picks picks)
 
 }  // namespace
 
+// The exports keep C linkage in the namespace; zeb/txid.h declares them.
+extern "C" {
+
 ZEB_API WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t attributes, FONT font,
                                int margin, std::uint16_t limit, std::int32_t control_id,
                                void* app_data)
@@ -240,6 +243,8 @@ ZEB_API WINDOW zebvn_tx_get_tx(WINDOW parent, long control_id)
     return nullptr;
 }
 
+}  // extern "C"
+
 WINDOW child_of_id(unsigned long id)
 {
     dlist* list = tx_global->records;
@@ -252,6 +257,8 @@ WINDOW child_of_id(unsigned long id)
     }
     return nullptr;
 }
+
+extern "C" {
 
 ZEB_API long zebvn_tx_send_e_control(WINDOW child, short kind, short flag)
 {
@@ -322,6 +329,8 @@ ZEB_API void zebvn_tx_reset_win_colors(WINDOW win)
 {
     refresh_colors([win](const txcb& cb) { return cb.owner == win; });
 }
+
+}  // extern "C"
 
 long zebvn_tx_eh(QEL qel, EVENT* event)
 {
