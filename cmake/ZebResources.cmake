@@ -22,10 +22,13 @@ set(ZEB_STANDARD_RESOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../resources/draw_tools.toml
     ${CMAKE_CURRENT_LIST_DIR}/../resources/color_dialog.toml)
 
-# The help viewer's windows, menus and strings, for applications that link libzebhelp: add
-# them to SOURCES.
-set(ZEB_HELP_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../resources/help/help.toml)
-cmake_path(NORMAL_PATH ZEB_HELP_RESOURCES)
+# The help viewer's windows, menus, strings and dialogs, for applications that link
+# libzebhelp: add them to SOURCES.
+cmake_path(SET zeb_help_resources_dir NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../resources/help)
+set(ZEB_HELP_RESOURCES
+    ${zeb_help_resources_dir}/help.toml
+    ${zeb_help_resources_dir}/copy_window.toml
+    ${zeb_help_resources_dir}/dialogs.uil)
 
 function(zeb_add_resources)
     cmake_parse_arguments(ARG "NO_STANDARD" "TARGET;OUTPUT;MENUBAR;BLOCK_SIZE" "SOURCES" ${ARGN})
