@@ -10,12 +10,12 @@
 #include <vector>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <sys/wait.h>
 
 #include "help/core/services.h"
 #include "help/ipc/x11/root_list.h"
 #include "help/ipc/x11/transport.h"
+#include "tests/help/ipc/shown_windows.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/tools/respack/respack_run.h"
 #include "tests/xm/support/running_toolkit.h"
@@ -83,50 +83,6 @@ std::string pack_manual(const zeb::test::ScratchDir& scratch)
     return scratch.at("manual.csc");
 }
 
-// The window's title as the window manager would show it, in whatever encoding it came.
-std::string title_of(Display* display, Window window)
-{
-    XTextProperty property{};
-    if (XGetWMName(display, window, &property) == 0 || property.value == nullptr)
-        return {};
-    char** texts = nullptr;
-    int count = 0;
-    std::string title;
-    if (XmbTextPropertyToTextList(display, &property, &texts, &count) >= Success && count > 0)
-        title = texts[0];
-    if (texts != nullptr)
-        XFreeStringList(texts);
-    XFree(property.value);
-    return title;
-}
-
-bool viewable_named(Display* display, Window window, const std::string& title)
-{
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, window, &attributes) != 0 &&
-        attributes.map_state == IsViewable && title_of(display, window) == title)
-        return true;
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
-        return false;
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = viewable_named(display, children[i], title);
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
-
-// Whether a window of that title is on the screen, waiting for it a while.
-bool on_screen(Display* display, const std::string& title)
-{
-    return zeb::test::wait_for(
-        [&] { return viewable_named(display, DefaultRootWindow(display), title); });
-}
-
 std::vector<Window> root_list(Display* display)
 {
     zeb::help::ipc::RootList list;
@@ -162,7 +118,7 @@ TEST(Docshow, FollowsTheClientFromStartToClose)
     ASSERT_EQ(lines[3].rfind("listen ", 0), 0u);
     const long id = std::atol(lines[3].c_str() + 7);
     Display* x = toolkit.observer();
-    EXPECT_TRUE(on_screen(x, "Commands"));
+    EXPECT_TRUE(zeb::test::on_screen(x, "Commands"));
 
     // Announced, listening for the id it was given.
     const auto listed = root_list(toolkit.observer());
@@ -173,18 +129,17 @@ TEST(Docshow, FollowsTheClientFromStartToClose)
     EXPECT_EQ(listens_for, id);
 
     zeb_help_display_topic(help, 32010);
-    EXPECT_TRUE(on_screen(x, "Using help"));
+    EXPECT_TRUE(zeb::test::on_screen(x, "Using help"));
     // The search dialog is modal: the close comes in through its loop.
     zeb_help_search_topic(help, 0, nullptr);
-    EXPECT_TRUE(on_screen(x, "Search Help"));
+    EXPECT_TRUE(zeb::test::on_screen(x, "Search Help"));
     zeb_help_close_helpfile(help);
     lines = log.until("quit");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
               (std::vector<std::string>{"show 32010", "search", "quit"}));
     EXPECT_TRUE(zeb::test::wait_for([&] { return root_list(x).size() == 1; }));
-    EXPECT_TRUE(zeb::test::wait_for([&] {
-        return !viewable_named(x, DefaultRootWindow(x), "Using help");
-    })) << "the viewer's windows go with it";
+    EXPECT_TRUE(zeb::test::wait_for([&] { return !zeb::test::viewable(x, "Using help"); }))
+        << "the viewer's windows go with it";
 }
 
 TEST(Docshow, WithoutAHelpFileItExplainsItself)
