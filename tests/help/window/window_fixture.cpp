@@ -52,12 +52,17 @@ std::string manual()
 
 }  // namespace
 
-HelpWindows::HelpWindows(unsigned long flags)
+HelpWindows::HelpWindows(unsigned long flags) : HelpWindows(flags, manual()) {}
+
+HelpWindows::HelpWindows(unsigned long flags, const std::string& description,
+                         const HelpFiles& files)
     : toolkit_(std::make_unique<RunningToolkit>(ToolkitOptions{.uid_file = HELP_UID_FILE}))
 {
     // Events reach handlers as in a running application.
     zeb_initialized = TRUE;
-    const std::string path = pack_help(dir_, "manual", manual());
+    for (const auto& [name, bytes] : files)
+        write_file(dir_.at(name), bytes);
+    const std::string path = pack_help(dir_, "manual", description);
     FILE_SPEC file{};
     std::snprintf(file.name, sizeof file.name, "%s", path.c_str());
     help_ = zeb_help_open_helpfile(&file, flags | HELP_OPEN_NO_MENU_ASSOC);

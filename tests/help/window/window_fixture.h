@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <zeb/event.h>
 #include <zeb/help.h>
@@ -16,11 +18,15 @@ namespace zeb::test {
 
 class RunningToolkit;
 
-// Topic 1 links to topic 2 and to the pop-up topic 3 on its first line; topic 2 is in sequence
-// after 1; topic 4 is long.
+// Files beside a help file's description, such as its pictures: {name, bytes}.
+using HelpFiles = std::vector<std::pair<std::string, std::string>>;
+
+// By default topic 1 links to topic 2 and to the pop-up topic 3 on its first line; topic 2 is
+// in sequence after 1; topic 4 is long. A test may bring its own description instead.
 class HelpWindows {
 public:
     explicit HelpWindows(unsigned long flags = 0);
+    HelpWindows(unsigned long flags, const std::string& description, const HelpFiles& files = {});
     ~HelpWindows();
     HelpWindows(const HelpWindows&) = delete;
     HelpWindows& operator=(const HelpWindows&) = delete;
