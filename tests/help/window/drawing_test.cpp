@@ -1,13 +1,15 @@
 // A laid-out topic as the drawing area shows it, read back pixel by pixel: text, both kinds of
 // link in their styles, the caret on a link, rules and a picture, also with its top above
-// the window.
+// the window; and the fonts that the text is drawn in.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <zeb/color.h>
+#include <zeb/dwin.h>
 #include <zeb/font.h>
 
+#include "help/viewer/draw/fonts.h"
 #include "help/viewer/draw/page.h"
 #include "help/viewer/draw/scroll.h"
 #include "help/viewer/topic/perwindow.h"
@@ -254,6 +256,52 @@ TEST_F(HelpDrawing, APictureShowsItsPixelsAndItsLowerPartWhenItsTopIsAbove)
     EXPECT_EQ(s.count(blue, 0, x, 15, x + 16), 15 * 16);
     EXPECT_EQ(s.count(red, 0, x, s.pixels.height, x + 16), 0);
     EXPECT_EQ(s.count(blue, 15, x, s.pixels.height, x + 16), 0);
+}
+
+TEST(HelpFontTable, EndsInAPlainFixedDefaultAndTextBeforeAnyCodeTakesTheFirstEntry)
+{
+    HelpWindows help(0, R"(
+title = "Fonts"
+[[font]]
+code = "T"
+spec = "helvetica,18,bold"
+[[font]]
+code = "B"
+spec = "helvetica,12"
+[[topic]]
+id = 1
+title = "Fonts"
+body = "Before{byte 18}0After"
+)");
+    help.show(1);
+    const help::HelpInfo& info = help.info();
+    ASSERT_EQ(info.font_count, 3);
+    const help::FontEntry& fallback = info.fonts[2];
+    EXPECT_EQ(fallback.code, '0');
+    EXPECT_STREQ(fallback.spec, "default");
+    EXPECT_STREQ(zebv_font_get_family(fallback.font), "fixed");
+    EXPECT_EQ(zebv_font_get_size(fallback.font), 12);
+    EXPECT_EQ(zebv_font_get_style(fallback.font), 0);
+    EXPECT_EQ(fallback.native, 0);
+    EXPECT_EQ(zebv_font_get_style(info.fonts[0].font), FONT_STYLE_BOLD);
+    EXPECT_EQ(zebv_font_get_size(info.fonts[0].font), 18);
+
+    // Text before any font code is in the table's first font; code 18 with '0' names the
+    // default entry.
+    help::PerWindow& pw = help.state(help.topic_window());
+    const Tangle* before = pw.tangle_first->next;
+    ASSERT_EQ(before->kind, help::kTangleText);
+    EXPECT_EQ(before->font, &info.fonts[0]);
+    const Tangle* after = before->next;
+    while (after != pw.tangle_last && after->kind != help::kTangleText)
+        after = after->next;
+    ASSERT_NE(after, pw.tangle_last);
+    EXPECT_EQ(std::string(after->text, static_cast<std::size_t>(after->length)), "After");
+    EXPECT_EQ(after->font, &fallback);
+
+    // Tabs are four wide letters of the default font.
+    help::helpgi_set_font(&help.info(), pw.view->drawing, &fallback);
+    EXPECT_EQ(info.tab_width, zebk_dwin_get_text_width(pw.view->drawing, "WWWW", -1));
 }
 
 }  // namespace
