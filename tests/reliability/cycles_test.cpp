@@ -137,8 +137,7 @@ TEST_F(Cycles, TopLevelWindows)
     });
 }
 
-// Open: a dialog made from definitions on this harness's display meets BadWindow.
-TEST_F(Cycles, DISABLED_Dialogs)
+TEST_F(Cycles, Dialogs)
 {
     expect_level("modeless dialogs", [&] {
         win_def defs[4]{};

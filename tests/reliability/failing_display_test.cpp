@@ -119,9 +119,7 @@ TEST_F(FailingOnDisplay, Windows)
     walk("pixmap window", [&] { return made_and_destroyed(zebk_pmap_create(window_, 0, 40, 30)); });
 }
 
-// Open: a dialog made from definitions on this harness's display meets BadWindow, and a
-// failed allocation leaves a server window behind.
-TEST_F(FailingOnDisplay, DISABLED_Dialogs)
+TEST_F(FailingOnDisplay, Dialogs)
 {
     walk("modeless dialog", [&] {
         win_def defs[3]{};
