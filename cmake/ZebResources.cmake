@@ -14,18 +14,28 @@
 # MENUBAR names the task window's menu bar, which must then be defined; BLOCK_SIZE sets the
 # bytes of resource data in each block of the UID file.
 
+# The toolkit's own build takes the standard resources from its source tree and the prolog and
+# afm.dir from its build tree; the installed package sets ZEB_RESOURCE_DIR and ZEB_SUPPORT_DIR to
+# the folder where all of them were installed. zeb::respack is the program in either case.
+if(NOT DEFINED ZEB_RESOURCE_DIR)
+    set(ZEB_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources)
+endif()
 set(ZEB_STANDARD_RESOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/standard.toml
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/scrollbars.uil
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/dialogs.uil
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/page_setup.uil
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/draw_tools.toml
-    ${CMAKE_CURRENT_LIST_DIR}/../resources/color_dialog.toml)
+    ${ZEB_RESOURCE_DIR}/standard.toml
+    ${ZEB_RESOURCE_DIR}/scrollbars.uil
+    ${ZEB_RESOURCE_DIR}/dialogs.uil
+    ${ZEB_RESOURCE_DIR}/page_setup.uil
+    ${ZEB_RESOURCE_DIR}/draw_tools.toml
+    ${ZEB_RESOURCE_DIR}/color_dialog.toml)
+# Files that the standard resources name, read where those lie.
+set(ZEB_STANDARD_RESOURCE_FILES ${ZEB_RESOURCE_DIR}/pen_tab.bmp ${ZEB_RESOURCE_DIR}/brush_tab.bmp)
 
-# The help viewer's windows, menus and strings, for applications that link libzebhelp: add
-# them to SOURCES.
-set(ZEB_HELP_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../resources/help/help.toml)
-cmake_path(NORMAL_PATH ZEB_HELP_RESOURCES)
+# The help viewer's windows, menus, dialogs and strings, for applications that link a help
+# library: add them to SOURCES.
+set(ZEB_HELP_RESOURCES
+    ${ZEB_RESOURCE_DIR}/help/help.toml
+    ${ZEB_RESOURCE_DIR}/help/dialogs.uil
+    ${ZEB_RESOURCE_DIR}/help/copy_window.toml)
 
 function(zeb_add_resources)
     cmake_parse_arguments(ARG "NO_STANDARD" "TARGET;OUTPUT;MENUBAR;BLOCK_SIZE" "SOURCES" ${ARGN})
@@ -59,8 +69,8 @@ function(zeb_add_resources)
     endif()
 
     add_custom_command(OUTPUT ${module}
-        COMMAND respack ${options} --depfile ${module}.d ${sources} -o ${module}
-        DEPENDS respack ${sources}
+        COMMAND zeb::respack ${options} --depfile ${module}.d ${sources} -o ${module}
+        DEPENDS zeb::respack ${sources}
         DEPFILE ${module}.d
         COMMENT "Packing the resources of ${ARG_TARGET}"
         VERBATIM)

@@ -33,7 +33,8 @@ bool number(std::string_view text, long& value)
     digits[text.size()] = '\0';
     char* end = nullptr;
     const double parsed = std::strtod(digits, &end);
-    if (end == digits || parsed < -32768.0 || parsed > 32767.0)
+    // Written so that "nan" fails too: it compares false with everything.
+    if (end == digits || !(parsed >= -32768.0 && parsed <= 32767.0))
         return false;
     value = static_cast<long>(parsed);
     return true;

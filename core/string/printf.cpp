@@ -22,6 +22,9 @@ constexpr MSG_ID kIllegalFormat = 0x0159000A;
 constexpr int kMaxPositions = 9;
 // Longer conversions are no format a person writes; they are refused like any illegal one.
 constexpr std::size_t kMaxConversion = 64;
+// So are wider fields and longer precisions: no message needs them, and the system library
+// takes seconds to pad a field of a billion characters even when it writes none of them.
+constexpr long kMaxField = 9999;
 // The destination of the unbounded forms is as large as the caller says it is.
 constexpr std::size_t kUnbounded = INT_MAX;
 
@@ -110,6 +113,20 @@ Conversion read_conversion(const char* at)
         break;
     }
     return conversion;
+}
+
+// Whether every number in the conversion (its position, width and precision) is at most
+// kMaxField.
+bool modest_fields(const char* conversion, std::size_t length)
+{
+    long value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = conversion[i];
+        value = c >= '0' && c <= '9' ? value * 10 + (c - '0') : 0;
+        if (value > kMaxField)
+            return false;
+    }
+    return true;
 }
 
 // The bytes of the character at text; a byte that does not decode is a character of its own.
@@ -280,8 +297,8 @@ struct Layout {
 
 // Cuts a numbered format into its pieces, from its first conversion on. False when the
 // format is refused: a conversion without a position or beyond the ninth, a position that
-// leaves one of 1 to n unused, or a conversion between them that takes no argument of its own
-// ("%n", "%*d"), which the system library would feed from nothing.
+// leaves one of 1 to n unused, a conversion between them that takes no argument of its own
+// ("%n", "%*d"), which the system library would feed from nothing, or a field too wide.
 bool lay_out(const char* first, Layout& layout)
 {
     const char* p = first;
@@ -296,7 +313,7 @@ bool lay_out(const char* first, Layout& layout)
             continue;
         }
         if (conversion.value == Value::none || conversion.position == 0 ||
-            layout.count == kMaxPositions)
+            layout.count == kMaxPositions || !modest_fields(p, conversion.length))
             return false;
         if (layout.count > 0)
             layout.pieces[layout.count - 1].text_end = p;

@@ -83,15 +83,15 @@ extern "C" {
 
 // Computes the hit rectangles of the associated windows, dialogs and controls, after
 // dropping the associations of objects that are gone.
-ZEB_API void zebvi_help_trans_objs(zeb::help::HelpInfo* info);
+void zebvi_help_trans_objs(zeb::help::HelpInfo* info);
 // The associated object under a point in screen coordinates, the smallest one when several
 // are; it stores kRenderTopic and the object's topic in the request. NULL, and the request
 // left as it was, when there is none.
-ZEB_API WINDOW helpvi_find_obj_at_loc(zeb::help::HelpInfo* info, POINT where,
-                                      zeb::help::RenderRequest* request);
+WINDOW helpvi_find_obj_at_loc(zeb::help::HelpInfo* info, POINT where,
+                              zeb::help::RenderRequest* request);
 // Starts object-click mode on a top-level or child window: the question-mark cursor, the
 // pointer trapped. Nothing when the mode is on; a beep on the task window or any other kind.
-ZEB_API void zebvi_help_begin_click(zeb::help::HelpInfo* info, WINDOW window, long reserved);
+void zebvi_help_begin_click(zeb::help::HelpInfo* info, WINDOW window, long reserved);
 // Ends object-click mode and gives the window its cursor back; nothing when the mode is off.
-ZEB_API void zebvi_help_end_click(zeb::help::HelpInfo* info);
+void zebvi_help_end_click(zeb::help::HelpInfo* info);
 }

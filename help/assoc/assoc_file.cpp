@@ -173,7 +173,7 @@ long lookup_res_assoc(const HelpInfo& info, long parent, long kind, long id)
 
 extern "C" {
 
-ZEB_API int zebvi_help_read_assoc_file(zeb::help::HelpInfo* info, const char* path)
+int zebvi_help_read_assoc_file(zeb::help::HelpInfo* info, const char* path)
 {
     using namespace zeb::help;
     if (info == nullptr)

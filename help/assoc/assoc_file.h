@@ -7,5 +7,5 @@ extern "C" {
 
 // Reads the ".csa" file at the path into the HelpInfo's table, dropping a previous one; 1 on
 // success, 0 when the file is missing or invalid (no table is kept then).
-ZEB_API int zebvi_help_read_assoc_file(zeb::help::HelpInfo* info, const char* path);
+int zebvi_help_read_assoc_file(zeb::help::HelpInfo* info, const char* path);
 }

@@ -74,7 +74,7 @@ using zeb::help::AssocObject;
 using zeb::help::HelpInfo;
 using zeb::help::HelpListNode;
 
-ZEB_API void zebvi_help_trans_objs(HelpInfo* info)
+void zebvi_help_trans_objs(HelpInfo* info)
 {
     if (info == nullptr || info->assoc_list == nullptr)
         return;
@@ -89,8 +89,7 @@ ZEB_API void zebvi_help_trans_objs(HelpInfo* info)
     }
 }
 
-ZEB_API WINDOW helpvi_find_obj_at_loc(HelpInfo* info, POINT where,
-                                      zeb::help::RenderRequest* request)
+WINDOW helpvi_find_obj_at_loc(HelpInfo* info, POINT where, zeb::help::RenderRequest* request)
 {
     if (info == nullptr || info->assoc_list == nullptr)
         return nullptr;

@@ -60,13 +60,13 @@ void end_click(HelpInfo& info)
 
 extern "C" {
 
-ZEB_API void zebvi_help_begin_click(zeb::help::HelpInfo* info, WINDOW window, long)
+void zebvi_help_begin_click(zeb::help::HelpInfo* info, WINDOW window, long)
 {
     if (info != nullptr)
         zeb::help::begin_click(*info, window);
 }
 
-ZEB_API void zebvi_help_end_click(zeb::help::HelpInfo* info)
+void zebvi_help_end_click(zeb::help::HelpInfo* info)
 {
     if (info != nullptr)
         zeb::help::end_click(*info);

@@ -35,7 +35,7 @@ ZEB_API void* zebv_help_search_topic(HELP_HANDLE help, long topic, const char* k
     return table->search(info, topic, keyword != nullptr ? keyword : "");
 }
 
-ZEB_API void helpi_search(HELP_HANDLE* help, long, int* code)
+void helpi_search(HELP_HANDLE* help, long, int* code)
 {
     if (help != nullptr)
         zebv_help_search_topic(*help, 0, "");
@@ -43,7 +43,7 @@ ZEB_API void helpi_search(HELP_HANDLE* help, long, int* code)
         *code = kSearchRequest;
 }
 
-ZEB_API BOOLEAN help_hook(void* help, WINDOW win, EVENT* event)
+BOOLEAN help_hook(void* help, WINDOW win, EVENT* event)
 {
     return zebv_help_process_event(static_cast<HELP_HANDLE>(help), win, event) != 0 ? FALSE : TRUE;
 }

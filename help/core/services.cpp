@@ -77,7 +77,7 @@ ZEB_API BOOLEAN zebv_help_is_valid_info(HELP_HANDLE help)
     return handle->self == handle ? TRUE : FALSE;
 }
 
-ZEB_API zeb::help::HelpInfo* zebvi_help_get_hpinfo(HELP_HANDLE help)
+zeb::help::HelpInfo* zebvi_help_get_hpinfo(HELP_HANDLE help)
 {
     return zebv_help_is_valid_info(help) != FALSE ? &zeb::help::handle_record(help)->info : nullptr;
 }

@@ -8,11 +8,11 @@
 extern "C" {
 
 // The HelpInfo of an open handle, else NULL.
-ZEB_API zeb::help::HelpInfo* zebvi_help_get_hpinfo(HELP_HANDLE help);
+zeb::help::HelpInfo* zebvi_help_get_hpinfo(HELP_HANDLE help);
 // A search request with topic 0 and keyword "" on *help; stores 12 in *code.
-ZEB_API void helpi_search(HELP_HANDLE* help, long reserved, int* code);
+void helpi_search(HELP_HANDLE* help, long reserved, int* code);
 // The event hook of attribute 710: FALSE (consumed) when help took the event, else TRUE.
-ZEB_API BOOLEAN help_hook(void* help, WINDOW win, EVENT* event);
+BOOLEAN help_hook(void* help, WINDOW win, EVENT* event);
 }
 
 namespace zeb::help {

@@ -44,7 +44,7 @@ constexpr std::size_t kClearedTo = 40;
 
 extern "C" {
 
-ZEB_API int zebvi_ipc_init(IpcWindow* own_window, MessageCallback callback, int flags)
+int zebvi_ipc_init(IpcWindow* own_window, MessageCallback callback, int flags)
 {
     IpcContext& context = ipc_ctx.get();
     context.callback = callback;
@@ -55,7 +55,7 @@ ZEB_API int zebvi_ipc_init(IpcWindow* own_window, MessageCallback callback, int 
     return status;
 }
 
-ZEB_API int zebvi_ipc_term(IpcWindow window)
+int zebvi_ipc_term(IpcWindow window)
 {
     const IpcServices* services = ready();
     if (services == nullptr)
@@ -63,8 +63,8 @@ ZEB_API int zebvi_ipc_term(IpcWindow window)
     return services->term != nullptr ? services->term(window) : kOk;
 }
 
-ZEB_API int zebvi_ipc_connect(long id, IpcWindow own_window, RunRecord* run, Connection* connection,
-                              BOOLEAN wait)
+int zebvi_ipc_connect(long id, IpcWindow own_window, RunRecord* run, Connection* connection,
+                      BOOLEAN wait)
 {
     const IpcServices* services = ready();
     if (services == nullptr || connection == nullptr)
@@ -75,7 +75,7 @@ ZEB_API int zebvi_ipc_connect(long id, IpcWindow own_window, RunRecord* run, Con
                                         : kOk;
 }
 
-ZEB_API int zebvi_ipc_disconnect(Connection* connection)
+int zebvi_ipc_disconnect(Connection* connection)
 {
     const IpcServices* services = ready();
     if (services == nullptr)
@@ -83,7 +83,7 @@ ZEB_API int zebvi_ipc_disconnect(Connection* connection)
     return services->disconnect != nullptr ? services->disconnect(connection) : kOk;
 }
 
-ZEB_API int zebvi_ipc_listen(IpcWindow window, long id)
+int zebvi_ipc_listen(IpcWindow window, long id)
 {
     const IpcServices* services = ready();
     if (services == nullptr)
@@ -91,7 +91,7 @@ ZEB_API int zebvi_ipc_listen(IpcWindow window, long id)
     return services->listen != nullptr ? services->listen(window, id) : kOk;
 }
 
-ZEB_API int zebvi_ipc_ignore(IpcWindow window, long id)
+int zebvi_ipc_ignore(IpcWindow window, long id)
 {
     const IpcServices* services = ready();
     if (services == nullptr)
@@ -99,7 +99,7 @@ ZEB_API int zebvi_ipc_ignore(IpcWindow window, long id)
     return services->ignore != nullptr ? services->ignore(window, id) : kOk;
 }
 
-ZEB_API int zebvi_ipc_run_prog(RunRecord* run, long)
+int zebvi_ipc_run_prog(RunRecord* run, long)
 {
     const IpcServices* services = ready();
     if (services == nullptr)
@@ -107,7 +107,7 @@ ZEB_API int zebvi_ipc_run_prog(RunRecord* run, long)
     return services->run_prog != nullptr ? services->run_prog(run) : kOk;
 }
 
-ZEB_API int zebvi_ipc_prog_status(long pid)
+int zebvi_ipc_prog_status(long pid)
 {
     const IpcServices* services = ready();
     if (services == nullptr)
@@ -115,7 +115,7 @@ ZEB_API int zebvi_ipc_prog_status(long pid)
     return services->prog_status != nullptr ? services->prog_status(pid) : kStatusUnknown;
 }
 
-ZEB_API int zebvi_ipc_send_msg(Connection* connection, HelpMessage* message, long)
+int zebvi_ipc_send_msg(Connection* connection, HelpMessage* message, long)
 {
     const IpcServices* services = ready();
     if (services == nullptr || message == nullptr)
@@ -127,7 +127,7 @@ ZEB_API int zebvi_ipc_send_msg(Connection* connection, HelpMessage* message, lon
     return services->send(connection, message);
 }
 
-ZEB_API int std_callback(const HelpMessage* message)
+int std_callback(const HelpMessage* message)
 {
     IpcContext& context = ipc_ctx.get();
     if (context.initialised == 0)

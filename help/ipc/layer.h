@@ -4,7 +4,6 @@
 #pragma once
 
 #include "help/ipc/message.h"
-#include "zeb/export.h"
 #include "zeb/filespec.h"
 #include "zeb/types.h"
 
@@ -73,26 +72,25 @@ void zebvi_attach_ipc_services(zeb::help::ipc::IpcServices* services);
 
 // Keeps the callback and initialises the transport with the flags; the own window comes back.
 // 0 when the transport has no init.
-ZEB_API int zebvi_ipc_init(zeb::help::ipc::IpcWindow* own_window,
-                           zeb::help::ipc::MessageCallback callback, int flags);
-ZEB_API int zebvi_ipc_term(zeb::help::ipc::IpcWindow window);
+int zebvi_ipc_init(zeb::help::ipc::IpcWindow* own_window, zeb::help::ipc::MessageCallback callback,
+                   int flags);
+int zebvi_ipc_term(zeb::help::ipc::IpcWindow window);
 // Finds a peer that listens for the id (or for anyone) and records it in the connection, in up
 // to three rounds when waiting; kNoPeer when there is none.
-ZEB_API int zebvi_ipc_connect(long id, zeb::help::ipc::IpcWindow own_window,
-                              zeb::help::ipc::RunRecord* run,
-                              zeb::help::ipc::Connection* connection, BOOLEAN wait);
-ZEB_API int zebvi_ipc_disconnect(zeb::help::ipc::Connection* connection);
-ZEB_API int zebvi_ipc_listen(zeb::help::ipc::IpcWindow window, long id);
-ZEB_API int zebvi_ipc_ignore(zeb::help::ipc::IpcWindow window, long id);
+int zebvi_ipc_connect(long id, zeb::help::ipc::IpcWindow own_window, zeb::help::ipc::RunRecord* run,
+                      zeb::help::ipc::Connection* connection, BOOLEAN wait);
+int zebvi_ipc_disconnect(zeb::help::ipc::Connection* connection);
+int zebvi_ipc_listen(zeb::help::ipc::IpcWindow window, long id);
+int zebvi_ipc_ignore(zeb::help::ipc::IpcWindow window, long id);
 // Starts the program and fills in its process id.
-ZEB_API int zebvi_ipc_run_prog(zeb::help::ipc::RunRecord* run, long reserved);
+int zebvi_ipc_run_prog(zeb::help::ipc::RunRecord* run, long reserved);
 // kOk while the process runs, kNotRunning once it has ended, kStatusUnknown when no one can
 // tell.
-ZEB_API int zebvi_ipc_prog_status(long pid);
+int zebvi_ipc_prog_status(long pid);
 // Stamps the message as a help message and sends it to the connection's peer.
-ZEB_API int zebvi_ipc_send_msg(zeb::help::ipc::Connection* connection,
-                               zeb::help::ipc::HelpMessage* message, long reserved);
+int zebvi_ipc_send_msg(zeb::help::ipc::Connection* connection, zeb::help::ipc::HelpMessage* message,
+                       long reserved);
 // What the transport calls with a received message: hands it to the kept callback, if any.
 // kNotInitialised before zebvi_ipc_init, else 0.
-ZEB_API int std_callback(const zeb::help::ipc::HelpMessage* message);
+int std_callback(const zeb::help::ipc::HelpMessage* message);
 }

@@ -66,7 +66,7 @@ HelpListNode* collating_place(HelpList list, const char* name)
 
 extern "C" {
 
-ZEB_API HelpList helpu_llist_new(void)
+HelpList helpu_llist_new(void)
 {
     auto* head = static_cast<HelpListNode*>(HELPU_ZALLOC(sizeof(HelpListNode)));
     if (head == nullptr)
@@ -86,8 +86,7 @@ ZEB_API HelpList helpu_llist_new(void)
     return head;
 }
 
-ZEB_API HelpListNode* helpu_llist_add(HelpList list, HelpListNode* where, const char* name,
-                                      long value)
+HelpListNode* helpu_llist_add(HelpList list, HelpListNode* where, const char* name, long value)
 {
     if (list == nullptr || name == nullptr)
         return nullptr;
@@ -107,7 +106,7 @@ ZEB_API HelpListNode* helpu_llist_add(HelpList list, HelpListNode* where, const 
     return node;
 }
 
-ZEB_API HelpListNode* helpu_llist_search(HelpList list, const char* name)
+HelpListNode* helpu_llist_search(HelpList list, const char* name)
 {
     if (list == nullptr || name == nullptr)
         return nullptr;
@@ -119,7 +118,7 @@ ZEB_API HelpListNode* helpu_llist_search(HelpList list, const char* name)
     return nullptr;
 }
 
-ZEB_API void helpu_llist_delete(HelpList list, HelpListNode* element)
+void helpu_llist_delete(HelpList list, HelpListNode* element)
 {
     if (list == nullptr || element == nullptr || is_sentinel(list, element))
         return;
@@ -129,7 +128,7 @@ ZEB_API void helpu_llist_delete(HelpList list, HelpListNode* element)
     --list->value;
 }
 
-ZEB_API void helpu_llist_dispose(HelpList list)
+void helpu_llist_dispose(HelpList list)
 {
     if (list == nullptr)
         return;

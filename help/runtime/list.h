@@ -10,19 +10,18 @@
 extern "C" {
 
 // A new, empty list that the caller disposes of; NULL (nothing kept) when memory fails.
-ZEB_API zeb::help::HelpList helpu_llist_new(void);
+zeb::help::HelpList helpu_llist_new(void);
 // Inserts a copy of the name with the value: after the element `where`, at the end for
 // HELPU_LLIST_APPEND, or in collating order for NULL, where an equal name refuses the
 // insertion. The new element, or NULL with the list unchanged.
-ZEB_API zeb::help::HelpListNode* helpu_llist_add(zeb::help::HelpList list,
-                                                 zeb::help::HelpListNode* where, const char* name,
-                                                 long value);
+zeb::help::HelpListNode* helpu_llist_add(zeb::help::HelpList list, zeb::help::HelpListNode* where,
+                                         const char* name, long value);
 // The first real element whose name equals the given bytes, or NULL (also for NULL arguments).
-ZEB_API zeb::help::HelpListNode* helpu_llist_search(zeb::help::HelpList list, const char* name);
+zeb::help::HelpListNode* helpu_llist_search(zeb::help::HelpList list, const char* name);
 // Unlinks and frees the element and its name; NULL does nothing. The value is the caller's.
-ZEB_API void helpu_llist_delete(zeb::help::HelpList list, zeb::help::HelpListNode* element);
+void helpu_llist_delete(zeb::help::HelpList list, zeb::help::HelpListNode* element);
 // Frees every element, the sentinels and the head. Values are the caller's; NULL is ignored.
-ZEB_API void helpu_llist_dispose(zeb::help::HelpList list);
+void helpu_llist_dispose(zeb::help::HelpList list);
 }
 
 namespace zeb::help {

@@ -20,17 +20,17 @@ void* reported(void* block, unsigned long size, const char* file, int line)
 
 extern "C" {
 
-ZEB_API void* helpu_malloc(unsigned long size, const char* file, int line)
+void* helpu_malloc(unsigned long size, const char* file, int line)
 {
     return reported(zebv_mem_alloc(size), size, file, line);
 }
 
-ZEB_API void* helpu_zalloc(unsigned long size, const char* file, int line)
+void* helpu_zalloc(unsigned long size, const char* file, int line)
 {
     return reported(zebv_mem_zalloc(size), size, file, line);
 }
 
-ZEB_API void* helpu_realloc(void* block, unsigned long size, const char* file, int line)
+void* helpu_realloc(void* block, unsigned long size, const char* file, int line)
 {
     if (block == nullptr)
         return helpu_malloc(size, file, line);
@@ -39,33 +39,33 @@ ZEB_API void* helpu_realloc(void* block, unsigned long size, const char* file, i
     return reported(zebv_mem_realloc(block, size), size, file, line);
 }
 
-ZEB_API void helpu_free(void* block, const char*, int)
+void helpu_free(void* block, const char*, int)
 {
     if (block != nullptr)
         zebv_mem_free(block);
 }
 
-ZEB_API GMEM helpu_hugealloc(unsigned long size)
+GMEM helpu_hugealloc(unsigned long size)
 {
     return zebv_gmem_alloc(size);
 }
 
-ZEB_API GMEM helpu_hugerealloc(GMEM handle, unsigned long size)
+GMEM helpu_hugerealloc(GMEM handle, unsigned long size)
 {
     return zebv_gmem_realloc(handle, size);
 }
 
-ZEB_API void* helpu_hugelock(GMEM handle)
+void* helpu_hugelock(GMEM handle)
 {
     return zebv_gmem_lock(handle);
 }
 
-ZEB_API BOOLEAN helpu_hugeunlock(GMEM handle)
+BOOLEAN helpu_hugeunlock(GMEM handle)
 {
     return zebv_gmem_unlock(handle);
 }
 
-ZEB_API BOOLEAN helpu_hugefree(GMEM handle)
+BOOLEAN helpu_hugefree(GMEM handle)
 {
     return zebv_gmem_free(handle);
 }

@@ -8,18 +8,18 @@ ZEB_BEGIN_DECLS
 
 // Allocate, zero-allocate and resize (a NULL block allocates) through zebv_mem_*. NULL after
 // reporting problem 103 with the size, file and line.
-ZEB_API void* helpu_malloc(unsigned long size, const char* file, int line);
-ZEB_API void* helpu_zalloc(unsigned long size, const char* file, int line);
-ZEB_API void* helpu_realloc(void* block, unsigned long size, const char* file, int line);
+void* helpu_malloc(unsigned long size, const char* file, int line);
+void* helpu_zalloc(unsigned long size, const char* file, int line);
+void* helpu_realloc(void* block, unsigned long size, const char* file, int line);
 // Frees a block of the above; NULL is ignored.
-ZEB_API void helpu_free(void* block, const char* file, int line);
+void helpu_free(void* block, const char* file, int line);
 
 // The base library's global memory, argument for argument.
-ZEB_API GMEM helpu_hugealloc(unsigned long size);
-ZEB_API GMEM helpu_hugerealloc(GMEM handle, unsigned long size);
-ZEB_API void* helpu_hugelock(GMEM handle);
-ZEB_API BOOLEAN helpu_hugeunlock(GMEM handle);
-ZEB_API BOOLEAN helpu_hugefree(GMEM handle);
+GMEM helpu_hugealloc(unsigned long size);
+GMEM helpu_hugerealloc(GMEM handle, unsigned long size);
+void* helpu_hugelock(GMEM handle);
+BOOLEAN helpu_hugeunlock(GMEM handle);
+BOOLEAN helpu_hugefree(GMEM handle);
 
 ZEB_END_DECLS
 

@@ -7,7 +7,7 @@
 
 extern "C" {
 
-ZEB_API int hlp_fill_mb_buffer(char* out, const char* text, size_t size)
+int hlp_fill_mb_buffer(char* out, const char* text, size_t size)
 {
     if (out == nullptr || size == 0)
         return 0;

@@ -44,7 +44,7 @@ std::uint32_t swap_halves(std::uint32_t v)
 
 extern "C" {
 
-ZEB_API long helpu_read_longword_num(FILE* stream, long offset)
+long helpu_read_longword_num(FILE* stream, long offset)
 {
     if (stream == nullptr)
         return -1;
@@ -58,7 +58,7 @@ ZEB_API long helpu_read_longword_num(FILE* stream, long offset)
     return zebv_str_parse_long(field, nullptr, 10);
 }
 
-ZEB_API int helpu_i386_byte_word_diff(void)
+int helpu_i386_byte_word_diff(void)
 {
     static int order = -1;  // found once: the host does not change
     if (order < 0) {
@@ -75,7 +75,7 @@ ZEB_API int helpu_i386_byte_word_diff(void)
 }
 
 // A 16-bit value comes back as a signed short, a long as a signed 32-bit value.
-ZEB_API long helpu_i386_comp(const void* buffer, long index, int length)
+long helpu_i386_comp(const void* buffer, long index, int length)
 {
     const auto* at = static_cast<const unsigned char*>(buffer) + index;
     const int order = helpu_i386_byte_word_diff();

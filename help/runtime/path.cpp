@@ -45,8 +45,8 @@ char* append(char* end, std::string_view text)
 
 extern "C" {
 
-ZEB_API void build_filename(char* out, const char* directory, const char* name,
-                            const char* extension, const char* version)
+void build_filename(char* out, const char* directory, const char* name, const char* extension,
+                    const char* version)
 {
     char* end = out;
     *end = '\0';
@@ -69,7 +69,7 @@ ZEB_API void build_filename(char* out, const char* directory, const char* name,
     }
 }
 
-ZEB_API char* helpu_make_path(char* out, const char* directory, const char* name)
+char* helpu_make_path(char* out, const char* directory, const char* name)
 {
     const size_t directory_length = directory != nullptr ? std::strlen(directory) : 0;
     const size_t name_length = name != nullptr ? std::strlen(name) : 0;
@@ -79,7 +79,7 @@ ZEB_API char* helpu_make_path(char* out, const char* directory, const char* name
     return out;
 }
 
-ZEB_API char* helpu_file_in_dir(const char* directory, const char* name)
+char* helpu_file_in_dir(const char* directory, const char* name)
 {
     if (name == nullptr || std::strlen(name) >= kPathSize)
         return nullptr;
@@ -91,7 +91,7 @@ ZEB_API char* helpu_file_in_dir(const char* directory, const char* name)
     return exists(path) ? path : nullptr;
 }
 
-ZEB_API char* helpu_findfile_from_path(const char* list, const char* name)
+char* helpu_findfile_from_path(const char* list, const char* name)
 {
     if (list == nullptr || name == nullptr)
         return nullptr;
@@ -114,7 +114,7 @@ ZEB_API char* helpu_findfile_from_path(const char* list, const char* name)
     return nullptr;
 }
 
-ZEB_API char* helpu_envvar_to_file(const char* variable, const char* name)
+char* helpu_envvar_to_file(const char* variable, const char* name)
 {
     if (variable == nullptr)
         return nullptr;
@@ -124,7 +124,7 @@ ZEB_API char* helpu_envvar_to_file(const char* variable, const char* name)
     return value != nullptr ? helpu_findfile_from_path(value, name) : nullptr;
 }
 
-ZEB_API char* helpu_change_extension(char* path, char* out, const char* extension)
+char* helpu_change_extension(char* path, char* out, const char* extension)
 {
     if (path == nullptr)
         return nullptr;

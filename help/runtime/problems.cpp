@@ -19,15 +19,15 @@ constinit zeb::ModuleContext<ProblemText> problem_text;
 
 extern "C" {
 
-ZEB_API HELPU_PROBLEMS_FUNC problems_func = def_problems_func;
+HELPU_PROBLEMS_FUNC problems_func = def_problems_func;
 
-ZEB_API HELPU_PROBLEMS_FUNC* helpu_set_problems_func(HELPU_PROBLEMS_FUNC handler)
+HELPU_PROBLEMS_FUNC* helpu_set_problems_func(HELPU_PROBLEMS_FUNC handler)
 {
     problems_func = handler;
     return &problems_func;
 }
 
-ZEB_API long helpu_problems(int code, const char* format, ...)
+long helpu_problems(int code, const char* format, ...)
 {
     char* text = problem_text->text;
     constexpr int size = sizeof(ProblemText::text);
@@ -47,7 +47,7 @@ ZEB_API long helpu_problems(int code, const char* format, ...)
     return problems_func(code, text);
 }
 
-ZEB_API long def_problems_func(int, const char* text)
+long def_problems_func(int, const char* text)
 {
     zebv_dm_post_fatal_exit_va("%s", text);
     return 0;

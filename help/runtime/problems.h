@@ -10,17 +10,16 @@ typedef long (*HELPU_PROBLEMS_FUNC)(int code, const char* text);
 ZEB_BEGIN_DECLS
 
 // The installed handler; initially def_problems_func.
-extern ZEB_API HELPU_PROBLEMS_FUNC problems_func;
+extern HELPU_PROBLEMS_FUNC problems_func;
 
 // Stores the handler (NULL is stored too, and makes reports do nothing but return 0); returns
 // the address of problems_func.
-ZEB_API HELPU_PROBLEMS_FUNC* helpu_set_problems_func(HELPU_PROBLEMS_FUNC handler);
+HELPU_PROBLEMS_FUNC* helpu_set_problems_func(HELPU_PROBLEMS_FUNC handler);
 // Builds "HELP error: <code>!\n", the formatted text and "\n" (cut to 8191 characters) in a
 // buffer that the next report reuses, and returns what the handler returns.
-ZEB_API long helpu_problems(int code, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+long helpu_problems(int code, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The default handler: shows the text in the fatal-exit box, which ends the program.
-ZEB_API long def_problems_func(int code, const char* text);
+long def_problems_func(int code, const char* text);
 
 ZEB_END_DECLS
 

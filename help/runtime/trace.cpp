@@ -32,11 +32,11 @@ constinit zeb::ModuleContext<DebugFile, init_debug_file, term_debug_file> debug_
 
 extern "C" {
 
-ZEB_API int tr__help_dbg_flag = 1;
-ZEB_API const char* tr__file = "";
-ZEB_API int tr__line = 0;
+int tr__help_dbg_flag = 1;
+const char* tr__file = "";
+int tr__line = 0;
 
-ZEB_API char* helpu_set_debug_file(const char* name)
+char* helpu_set_debug_file(const char* name)
 {
     DebugFile& file = debug_file.get();
     if (name != nullptr)
@@ -44,7 +44,7 @@ ZEB_API char* helpu_set_debug_file(const char* name)
     return file.name;
 }
 
-ZEB_API int helpu_trace(const char* format, ...)
+int helpu_trace(const char* format, ...)
 {
     DebugFile& file = debug_file.get();
     if (file.stream == nullptr) {

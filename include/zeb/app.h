@@ -102,6 +102,10 @@ ZEB_API void zeb_xres_build_icon(XRES_ICON* icon, int height, int width, const u
 ZEB_API void zeb_xres_build_cursor(XRES_CURSOR* cursor, int height, int width, int hot_x, int hot_y,
                                    const unsigned char* bits);
 
+/* The application shell of the current screen, an Xt Widget, for an application that mixes Xt
+   calls with the toolkit's; NULL before start-up. Owned by the toolkit. */
+extern ZEB_API struct _WidgetRec* zeb_top;
+
 ZEB_END_DECLS
 
 #endif

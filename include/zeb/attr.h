@@ -149,6 +149,9 @@ ZEB_API long zebk_vobj_set_attr(WINDOW win, long id, long value);
 ZEB_API ATTR* zebx_attr_get_table(void);
 /* The number of rows of the table, ATTR_TABLE_SIZE. */
 ZEB_API int zebx_attr_get_table_size(void);
+/* The current screen's copies of the per-screen attribute rows; NULL for the default screen
+   and in single-screen mode. Owned by the toolkit. */
+extern ZEB_API ATTR* zeb_multi_head_attributes;
 
 ZEB_END_DECLS
 

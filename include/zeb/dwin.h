@@ -162,6 +162,12 @@ ZEB_API void zebv_event_set_font(EVENT* event, FONT font);
 /* Whether an E_CHAR event carries a virtual key rather than a character. */
 ZEB_API BOOLEAN zebv_event_is_virtual_key(const EVENT* event);
 
+/* The current screen's X graphics contexts (GC): every primitive and text draws through the
+   first, area copies (scrolling, pictures, pixmaps) through the second. NULL until the
+   screen's first drawing call; owned by the toolkit. */
+extern ZEB_API struct _XGC* zeb_draw_gc;
+extern ZEB_API struct _XGC* zeb_copy_gc;
+
 ZEB_END_DECLS
 
 #endif

@@ -22,7 +22,8 @@ ZEB_BEGIN_DECLS
    argument by a position 1 to 9 ("%1$s"), each of 1 to n used once. The destination must be
    large enough; nothing bounds the output. Returns the length written, or 0 after warning
    0x0159000A for a format it refuses: a position missing or outside 1 to 9, an unused
-   position, or any other conversion than "%%" between numbered ones. */
+   position, any other conversion than "%%" between numbered ones, or in a numbered one a
+   width or precision above 9999. */
 ZEB_API int zebv_str_sprintf(char* destination, const char* format, ...) ZEB_PRINTF_FORMAT(2, 3);
 /* The same with an argument list, which it consumes. */
 ZEB_API int zebv_str_vsprintf(char* destination, const char* format, va_list arguments)

@@ -1,5 +1,7 @@
 #include "native/draw/draw_state.h"
 
+#include <utility>
+
 #include <X11/Xlib.h>
 
 #include "core/memory/module_context.h"
@@ -10,23 +12,18 @@
 
 namespace {
 
+using zeb::CachedPixel;
 using zeb::ContextCache;
 using zeb::DrawState;
 
 constexpr COLOR kBlack = 0x000000;
 constexpr COLOR kWhite = 0xFFFFFF;
 
+constexpr zeb::CachedPixels kNoPixels{{zeb::kNoColor, 0}, {zeb::kNoColor, 0}};
+
 // A cache that knows nothing, so that every value is sent.
-constexpr ContextCache kUnknown{zeb::kNoFunction,
-                                {zeb::kNoColor, 0},
-                                {zeb::kNoColor, 0},
-                                {zeb::kNoColor, 0},
-                                nullptr,
-                                nullptr,
-                                zeb::LoadedTool{},
-                                nullptr,
-                                nullptr,
-                                nullptr};
+constexpr ContextCache kUnknown{zeb::kNoFunction, kNoPixels,         kNoPixels, kNoPixels, nullptr,
+                                nullptr,          zeb::LoadedTool{}, nullptr,   nullptr,   nullptr};
 
 void init_draw_state(DrawState& state)
 {
@@ -43,19 +40,34 @@ void init_draw_state(DrawState& state)
 
 constinit zeb::ModuleContext<DrawState, init_draw_state> draw_context;
 
-// Converts the colour only when it differs from the one the role holds. A new pixel may differ
-// from what the loaded tool was loaded with, so the tool is forgotten.
+// Whether the current screen gives every colour a pixel of its own that never changes.
+bool fixed_pixels()
+{
+    if (zeb_display == nullptr)
+        return false;
+    const int c_class = DefaultVisual(zeb_display, zeb_screen)->c_class;
+    return c_class == TrueColor || c_class == StaticColor || c_class == StaticGray;
+}
+
+// Converts the colour only when it differs from both that the role holds. A new pixel may
+// differ from what the loaded tool was loaded with, so the tool is forgotten.
 template <typename Palette>
-unsigned long cached_pixel(zeb::CachedPixel ContextCache::*role, Palette&& palette, COLOR color)
+unsigned long cached_pixel(zeb::CachedPixels ContextCache::*role, Palette&& palette, COLOR color)
 {
     ContextCache& cache = zeb::context_cache();
-    zeb::CachedPixel& cached = cache.*role;
-    if (color != cached.color) {
-        cached.pixel = zeb::zebki_palet_color_to_pixel(palette(), color);
-        cached.color = color;
-        cache.tool = zeb::LoadedTool{};
+    zeb::CachedPixels& cached = cache.*role;
+    if (color == cached.newer.color)
+        return cached.newer.pixel;
+    if (color == cached.older.color) {
+        std::swap(cached.newer, cached.older);
+        return cached.newer.pixel;
     }
-    return cached.pixel;
+    // Where colours take cells of a colour map, converting one may store into a cell that the
+    // older pixel names, so only the colour converted now is known.
+    cached.older = fixed_pixels() ? cached.newer : CachedPixel{zeb::kNoColor, 0};
+    cached.newer = {color, zeb::zebki_palet_color_to_pixel(palette(), color)};
+    cache.tool = zeb::LoadedTool{};
+    return cached.newer.pixel;
 }
 
 }  // namespace
@@ -97,8 +109,8 @@ void reset_context_cache(int screen, unsigned long black, unsigned long white)
 
 void reset_pixel_caches(ContextCache& cache, unsigned long black, unsigned long white)
 {
-    cache.fore = {kBlack, black};
-    cache.back = {kWhite, white};
+    cache.fore = {{kBlack, black}, kNoPixels.older};
+    cache.back = {{kWhite, white}, kNoPixels.older};
     cache.tool = LoadedTool{};
 }
 

@@ -26,6 +26,15 @@ struct CachedPixel {
     unsigned long pixel;
 };
 
+// The two colours last converted for one role, the newer first. A figure with an outline
+// loads its brush colour and then its pen colour through the foreground, so with one entry
+// each would push out the other and every figure would convert both. The older one is kept
+// only on screens whose pixels are fixed.
+struct CachedPixels {
+    CachedPixel newer;
+    CachedPixel older;
+};
+
 // The tool whose colours, fill and line attributes the context holds, with everything their
 // values were computed from. Loading the same tool for the same window again would change
 // nothing, so it is skipped.
@@ -47,9 +56,9 @@ struct LoadedTool {
 // for one screen says nothing about another.
 struct ContextCache {
     int function{};  // X function last set
-    CachedPixel fore{};
-    CachedPixel back{};
-    CachedPixel xor_{};
+    CachedPixels fore{};
+    CachedPixels back{};
+    CachedPixels xor_{};
     const char* dashes{};  // the dash list last sent, NULL before the first
     WINDOW last_win{};     // window whose clip the context holds
     LoadedTool tool;       // kind none when unknown

@@ -4,18 +4,8 @@
 #pragma once
 
 #include "core/window/record.h"
+#include "zeb/dwin.h"
 #include "zeb/types.h"
-
-struct _XGC;  // Xlib's GC
-
-extern "C" {
-
-// The current screen's contexts: every primitive and text draws through the first, area
-// copies (scrolling, pictures, pixmaps) go through the second. NULL until the screen's first
-// drawing call.
-extern ZEB_API _XGC* zeb_draw_gc;
-extern ZEB_API _XGC* zeb_copy_gc;
-}
 
 namespace zeb {
 

@@ -41,10 +41,10 @@ void zebki_dwin_tools_init(WINDOW win)
         ContextCache& cache = context_cache();
         reset_pixel_caches(cache, BlackPixel(zeb_display, zeb_screen),
                            WhitePixel(zeb_display, zeb_screen));
-        cache.xor_.color = kNoColor;
+        cache.xor_ = {{kNoColor, 0}, {kNoColor, 0}};
         XGCValues values{};
-        values.foreground = cache.fore.pixel;
-        values.background = cache.back.pixel;
+        values.foreground = cache.fore.newer.pixel;
+        values.background = cache.back.newer.pixel;
         XChangeGC(zeb_display, gc, GCForeground | GCBackground, &values);
     }
     zebv_app_get_default_ctools(&w->tools);

@@ -10,7 +10,6 @@
 
 #include "core/window/record.h"
 #include "zeb/attr.h"
-#include "zeb/export.h"
 #include "zeb/types.h"
 
 struct _XGC;  // Xlib's GC
@@ -37,13 +36,6 @@ struct ScreenRecord {
 };
 
 }  // namespace zeb
-
-extern "C" {
-
-// The per-screen attribute rows selected for the attribute call under way; NULL for the
-// default screen and in single-screen mode.
-extern ZEB_API ATTR* zeb_multi_head_attributes;
-}
 
 namespace zeb {
 

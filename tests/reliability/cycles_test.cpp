@@ -137,8 +137,7 @@ TEST_F(Cycles, TopLevelWindows)
     });
 }
 
-// Open: a dialog made from definitions on this harness's display meets BadWindow.
-TEST_F(Cycles, DISABLED_Dialogs)
+TEST_F(Cycles, Dialogs)
 {
     expect_level("modeless dialogs", [&] {
         win_def defs[4]{};
@@ -161,7 +160,9 @@ TEST_F(Cycles, DISABLED_Dialogs)
 
 TEST_F(Cycles, Controls)
 {
-    // Every kind that can be made from values, made and destroyed together.
+    // Every kind that can be made from values, made and destroyed together. Motif keeps the
+    // Xft draw of each list window after the list is destroyed: the list box alone makes the
+    // heap grow by about 120 bytes a round.
     constexpr int kKinds[] = {WC_PUSHBUTTON, WC_RADIOBUTTON, WC_CHECKBOX, WC_HSCROLL,
                               WC_VSCROLL,    WC_EDIT,        WC_TEXT,     WC_LBOX,
                               WC_LISTBUTTON, WC_LISTEDIT,    WC_GROUPBOX};

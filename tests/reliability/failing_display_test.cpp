@@ -119,9 +119,7 @@ TEST_F(FailingOnDisplay, Windows)
     walk("pixmap window", [&] { return made_and_destroyed(zebk_pmap_create(window_, 0, 40, 30)); });
 }
 
-// Open: a dialog made from definitions on this harness's display meets BadWindow, and a
-// failed allocation leaves a server window behind.
-TEST_F(FailingOnDisplay, DISABLED_Dialogs)
+TEST_F(FailingOnDisplay, Dialogs)
 {
     walk("modeless dialog", [&] {
         win_def defs[3]{};
@@ -151,9 +149,7 @@ TEST_F(FailingOnDisplay, Controls)
     }
 }
 
-// Open: a failed allocation in the edit's child window leaves a block, and a later one gives
-// NULL without a report.
-TEST_F(FailingOnDisplay, DISABLED_TextEdits)
+TEST_F(FailingOnDisplay, TextEdits)
 {
     walk("text edit", [&] {
         const RECT rect{10, 10, 200, 280};
@@ -169,7 +165,7 @@ TEST_F(FailingOnDisplay, DISABLED_TextEdits)
     TXEDIT tx = zebv_tx_create(window_, &rect, TXATTR_WRAP, nullptr, 0, 0);
     ASSERT_NE(tx, nullptr);
     zeb::test::ErrorCapture errors;
-    for_each_failing_allocation([&] {
+    const auto fill = [&] {
         zebv_tx_clear(tx);
         const bool added = zebv_tx_add_par(tx, 0, "first paragraph") != 0 &&
                            zebv_tx_append(tx, 0, " and more") != 0 &&
@@ -182,7 +178,10 @@ TEST_F(FailingOnDisplay, DISABLED_TextEdits)
             EXPECT_TRUE(first == 0 || first == 15 || first == 24) << "damaged text: " << first;
         }
         zebv_tx_clear(tx);
-    });
+    };
+    // The first wrap makes the table of line starts that the text model keeps.
+    fill();
+    for_each_failing_allocation(fill);
     zebv_tx_destroy(tx);
 }
 

@@ -1,11 +1,13 @@
 // Child-window text edits: their windows, records, extension objects, fonts and colours.
 #include "textedit/interface/child_windows.h"
 
+#include "core/error/report.h"
 #include "core/memory/module_context.h"
 #include "core/window/alive.h"
 #include "core/window/qel.h"
 #include "textedit/controller/controller.h"
 #include "textedit/interface/small_ids.h"
+#include "textedit/model/messages.h"
 #include "textedit/view/draw_context.h"
 #include "zeb/attr.h"
 #include "zeb/dlist.h"
@@ -149,6 +151,9 @@ void refresh_colors(Picks picks)
 
 }  // namespace
 
+// The exports keep C linkage in the namespace; zeb/txid.h declares them.
+extern "C" {
+
 ZEB_API WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t attributes, FONT font,
                                int margin, std::uint16_t limit, std::int32_t control_id,
                                void* app_data)
@@ -162,6 +167,7 @@ ZEB_API WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t at
 
     auto* info = static_cast<ChildEdit*>(zebv_mem_zalloc(sizeof(ChildEdit)));
     if (info == nullptr) {
+        ZEB_REPORT(parent, SEV_ERROR, kNoGlobalMemory);
         zebk_vobj_destroy(child);
         return nullptr;
     }
@@ -182,11 +188,14 @@ ZEB_API WINDOW zebvn_tx_create(WINDOW parent, const RECT* rect, std::uint16_t at
 
     info->qel =
         zebv_qel_create(child, info, QEL_AT_END, zebvn_tx_eh, kEditEvents, tx_class_name, 0);
-    // The window's destruction takes the edit with it, and the object its record.
+    // The window's destruction takes the edit with it, and the object its record. Short of
+    // the object or the record's place in the list, the edit is undone here.
     if (info->qel == nullptr || !add_parent_object(parent) ||
         zebv_dlist_insert(records(), info, nullptr, DLIST_AT_TAIL) == nullptr) {
+        ZEB_REPORT(parent, SEV_ERROR, kNoGlobalMemory);
         if (info->qel != nullptr)
             zebv_qel_destroy(info->qel);
+        zebvi_tc_destroy(info->old_id);
         zebv_mem_free(info);
         zebk_vobj_destroy(child);
         return nullptr;
@@ -240,6 +249,8 @@ ZEB_API WINDOW zebvn_tx_get_tx(WINDOW parent, long control_id)
     return nullptr;
 }
 
+}  // extern "C"
+
 WINDOW child_of_id(unsigned long id)
 {
     dlist* list = tx_global->records;
@@ -252,6 +263,8 @@ WINDOW child_of_id(unsigned long id)
     }
     return nullptr;
 }
+
+extern "C" {
 
 ZEB_API long zebvn_tx_send_e_control(WINDOW child, short kind, short flag)
 {
@@ -322,6 +335,8 @@ ZEB_API void zebvn_tx_reset_win_colors(WINDOW win)
 {
     refresh_colors([win](const txcb& cb) { return cb.owner == win; });
 }
+
+}  // extern "C"
 
 long zebvn_tx_eh(QEL qel, EVENT* event)
 {

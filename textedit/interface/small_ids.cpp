@@ -179,6 +179,9 @@ void set_out(std::uint16_t* out, std::uint64_t value)
 
 }  // namespace
 
+// The exports keep C linkage in the namespace; zeb/txid.h declares them.
+extern "C" {
+
 ZEB_API BOOLEAN zebvo_tx_add_par(unsigned long id, std::uint16_t par, const char* text)
 {
     return changing_edit(id, BOOLEAN{FALSE},
@@ -540,5 +543,7 @@ ZEB_API void zebvo_tx_set_colors(unsigned long id, COLOR text, COLOR frame, COLO
         zebvi_tv_show_caret(cb, false);
     });
 }
+
+}  // extern "C"
 
 }  // namespace zeb::tx

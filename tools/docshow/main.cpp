@@ -101,9 +101,7 @@ void act(const docshow::Request& request)
             }
             break;
         case docshow::kQuit:
-            docshow::trace("quit");
-            docshow::withdraw(viewer.presence);
-            zebk_vobj_destroy(viewer.task);
+            quit();
             break;
         default:
             break;

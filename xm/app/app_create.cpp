@@ -114,13 +114,13 @@ void find_numlock(Display* display)
 
 extern "C" {
 
-ZEB_API _XtAppStruct* zeb_context = nullptr;
-ZEB_API _XDisplay* zeb_display = nullptr;
+_XtAppStruct* zeb_context = nullptr;
+_XDisplay* zeb_display = nullptr;
 ZEB_API _WidgetRec* zeb_top = nullptr;
-ZEB_API MrmHierarchyDescStruct* zeb_hier = nullptr;
-ZEB_API int zeb_depth = 0;
-ZEB_API int zeb_screen = 0;
-ZEB_API long NumLockModMask = 0;
+MrmHierarchyDescStruct* zeb_hier = nullptr;
+int zeb_depth = 0;
+int zeb_screen = 0;
+long NumLockModMask = 0;
 
 ZEB_API void zebk_app_create(int argc, char** argv, void* app_data, EVENT_HANDLER task_handler,
                              const APP_CONFIG* config)

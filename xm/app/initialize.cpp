@@ -27,9 +27,9 @@ constexpr long kAllEvents = -1;
 
 extern "C" {
 
-ZEB_API zeb::AppConfigCopy _GS{};
-ZEB_API BOOLEAN zeb_initialized = FALSE;
-ZEB_API BOOLEAN zeb_mb_aware = FALSE;
+zeb::AppConfigCopy _GS{};
+BOOLEAN zeb_initialized = FALSE;
+BOOLEAN zeb_mb_aware = FALSE;
 }
 
 namespace zeb {

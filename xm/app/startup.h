@@ -34,16 +34,15 @@ static_assert(offsetof(AppConfigCopy, task_title) == offsetof(APP_CONFIG, task_t
 
 extern "C" {
 
-extern ZEB_API zeb::AppConfigCopy _GS;
-extern ZEB_API _XtAppStruct* zeb_context;         // Xt's application context
-extern ZEB_API _XDisplay* zeb_display;            // NULL until start-up opens it
-extern ZEB_API _WidgetRec* zeb_top;               // the application shell of the current screen
-extern ZEB_API MrmHierarchyDescStruct* zeb_hier;  // the open UID files
-extern ZEB_API int zeb_depth;                     // of the current screen
-extern ZEB_API int zeb_screen;                    // X number of the current screen
-extern ZEB_API BOOLEAN zeb_mb_aware;              // start-up's copy of the multibyte attribute
-extern ZEB_API BOOLEAN zeb_initialized;           // set once the Motif layer is initialised
-extern ZEB_API long NumLockModMask;               // the modifier bit of NumLock; 0 when none
+extern zeb::AppConfigCopy _GS;
+extern _XtAppStruct* zeb_context;         // Xt's application context
+extern _XDisplay* zeb_display;            // NULL until start-up opens it
+extern MrmHierarchyDescStruct* zeb_hier;  // the open UID files
+extern int zeb_depth;                     // of the current screen
+extern int zeb_screen;                    // X number of the current screen
+extern BOOLEAN zeb_mb_aware;              // start-up's copy of the multibyte attribute
+extern BOOLEAN zeb_initialized;           // set once the Motif layer is initialised
+extern long NumLockModMask;               // the modifier bit of NumLock; 0 when none
 }
 
 namespace zeb {

@@ -104,8 +104,16 @@ ZEB_API WINDOW zebk_dlg_create_def(win_def* defs, long event_mask, EVENT_HANDLER
     ZEB_REQUIRE(board != nullptr, 0x0034A05A, nullptr);
     zeb::zebxi_create_dlg_cb(board, nullptr, nullptr);
     auto* dialog = static_cast<WINDOW>(zeb::xt::get(board, zeb::xt::user_data));
-    ZEB_REQUIRE(zeb::live::contains(dialog, zeb::live::Kind::window), 0x0034A05F, nullptr);
+    const bool wrapped = zeb::live::contains(dialog, zeb::live::Kind::window);
+    // Without a record nothing would ever destroy the shell.
+    if (!wrapped)
+        XtDestroyWidget(XtParent(board));
+    ZEB_REQUIRE(wrapped, 0x0034A05F, nullptr);
+    // The controls realize their widgets as they are made, as they do in a window's client
+    // area; the board is still unmanaged, so realizing the shell alone would leave it without
+    // an X window to make them in.
     XtRealizeWidget(XtParent(board));
+    XtRealizeWidget(board);
     WindowRecord& w = *zeb::record(dialog);
     if (parent != xm_dlg_parent) {
         w.head.parent = parent_window;
@@ -115,8 +123,10 @@ ZEB_API WINDOW zebk_dlg_create_def(win_def* defs, long event_mask, EVENT_HANDLER
     zebk_win_set_ctl_colors(dialog, d.colors, FALSE);
     zebk_win_set_ctl_font(dialog, d.u.dlg.font);
     w.control_font_source = 0;
-    if (!create_controls(dialog, defs, app_data))
+    if (!create_controls(dialog, defs, app_data)) {
+        zebk_vobj_destroy(dialog);
         return nullptr;
+    }
     w.head.flags = d.u.dlg.flags & kDialogFlags;
     w.handler = handler;
     w.head.app_data = app_data;

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "core/window/record.h"
-#include "zeb/export.h"
 
 extern "C" {
 
 // The hidden shell that parents the dialogs of the current screen; NULL before start-up.
-extern ZEB_API zeb::WidgetRef xm_dlg_parent;
+extern zeb::WidgetRef xm_dlg_parent;
 }
 
 struct _WidgetRec;  // Xt's Widget

@@ -56,7 +56,7 @@ Widget create_fatal_box(Widget parent)
 
 extern "C" {
 
-ZEB_API Widget xm_dlg_parent = nullptr;
+Widget xm_dlg_parent = nullptr;
 }
 
 namespace zeb {

@@ -29,10 +29,10 @@ constinit zeb::ModuleContext<Measured> measured;
 
 extern "C" {
 
-ZEB_API long MWM_RESIZE_WIDTH = 10;
-ZEB_API long MWM_BORDER_WIDTH = 5;
-ZEB_API long MWM_TITLE_HEIGHT = 18;
-ZEB_API long task_menu_height = 0;
+long MWM_RESIZE_WIDTH = 10;
+long MWM_BORDER_WIDTH = 5;
+long MWM_TITLE_HEIGHT = 18;
+long task_menu_height = 0;
 }
 
 namespace zeb {

@@ -123,8 +123,8 @@ void create_task_window()
 
 extern "C" {
 
-ZEB_API WINDOW xm_screen_win = nullptr;
-ZEB_API WINDOW xm_task_win = nullptr;
+WINDOW xm_screen_win = nullptr;
+WINDOW xm_task_win = nullptr;
 }
 
 namespace zeb {

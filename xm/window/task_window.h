@@ -5,8 +5,8 @@
 
 extern "C" {
 
-extern ZEB_API WINDOW xm_screen_win;  // NULL until window initialisation creates it
-extern ZEB_API WINDOW xm_task_win;
+extern WINDOW xm_screen_win;  // NULL until window initialisation creates it
+extern WINDOW xm_task_win;
 }
 
 namespace zeb {

@@ -15,13 +15,25 @@ namespace {
 struct Teardown {
     int depth;
     Vector<Widget> widgets;
-    Vector<WindowRecord*> records;
+    // Chained through their list links, which they no longer need: putting a record aside
+    // cannot fail, so none is ever freed early.
+    WindowRecord* records;
 };
+
+void free_records(WindowRecord* w)
+{
+    while (w != nullptr) {
+        WindowRecord* next = w->next;
+        zebv_mem_free(w);
+        w = next;
+    }
+}
 
 void term_teardown(Teardown& t)
 {
     Vector<Widget>().swap(t.widgets);
-    Vector<WindowRecord*>().swap(t.records);
+    free_records(t.records);
+    t.records = nullptr;
     t.depth = 0;
 }
 
@@ -70,10 +82,9 @@ void finish(Teardown& t)
     Vector<Widget> widgets;
     widgets.swap(t.widgets);
     destroy_widgets(widgets);
-    Vector<WindowRecord*> records;
-    records.swap(t.records);
-    for (WindowRecord* w : records)
-        zebv_mem_free(w);
+    WindowRecord* records = t.records;
+    t.records = nullptr;
+    free_records(records);
 }
 
 }  // namespace
@@ -107,8 +118,12 @@ void free_record_later(WindowRecord* w)
     zebv_mem_free(w->colors.pairs);
     w->colors = COLOR_SET{};
     Teardown& t = teardown.get();
-    if (t.depth == 0 || !keep(t.records, w))
+    if (t.depth == 0) {
         zebv_mem_free(w);
+        return;
+    }
+    w->next = t.records;
+    t.records = w;
 }
 
 }  // namespace zeb

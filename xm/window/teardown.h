@@ -22,7 +22,8 @@ public:
 // Unmaps the widget's window now and destroys the widget when the destruction ends (at
 // once outside one). A widget inside another one put aside goes with that one.
 void destroy_widget_later(WidgetRef widget);
-// Frees the record, which has already left the live set, when the destruction ends.
+// Frees the record, which has already left the live set and its list, when the destruction
+// ends (at once outside one). Putting it aside takes no memory, so it cannot fail.
 void free_record_later(WindowRecord* w);
 
 }  // namespace zeb

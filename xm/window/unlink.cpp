@@ -68,8 +68,9 @@ void zebxi_destroy_cb(WidgetRef, void* client_data, void*)
     }
     zebxi_register_destroy_focus(handle(w));
     live::remove(w);
-    zebv_mem_free(w->colors.pairs);
-    zebv_mem_free(w);
+    // A widget that could not be put aside goes at once, in the middle of a destruction that
+    // may still read its record.
+    free_record_later(w);
 }
 
 }  // namespace zeb

@@ -172,6 +172,15 @@ private:
     bool taken_;
 };
 
+// The caret took the view elsewhere. The update repaints the page but may not touch the
+// scroll bar, so the thumb and status are set here.
+void show_moved_view(HelpInfo* info, PerWindow* pw, Box area)
+{
+    pw->last_visible = last_in_area(pw, area.height);
+    helpg_invalidate_rect(info, pw, nullptr, nullptr);
+    helpg_end_draw(info, pw);
+}
+
 PerWindow* state_of(HelpInfo* info, WINDOW window)
 {
     PerWindow* pw = helpg_get_perwindow(info, window);
@@ -332,9 +341,7 @@ void move_caret(HelpInfo* info, PerWindow* pw, int code)
     if (found->y < pw->first_visible->y + pw->scroll_offset) {
         pw->first_visible = hlp_leftmost_tangle(found);
         pw->scroll_offset = 0;
-        pw->last_visible = last_in_area(pw, area.height);
-        helpg_invalidate_rect(info, pw, nullptr, nullptr);
-        return;
+        return show_moved_view(info, pw, area);
     }
     if (window_top(pw, found) + found->height > area.height) {
         while (window_top(pw, found) + found->height > area.height) {
@@ -346,9 +353,7 @@ void move_caret(HelpInfo* info, PerWindow* pw, int code)
             }
             apply(pw, plan);
         }
-        pw->last_visible = last_in_area(pw, area.height);
-        helpg_invalidate_rect(info, pw, nullptr, nullptr);
-        return;
+        return show_moved_view(info, pw, area);
     }
     for (const Tangle* element : {old, found}) {
         if (element == nullptr)

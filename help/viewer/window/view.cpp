@@ -253,8 +253,8 @@ bool kill_popup(PerWindow* pw, ViewRecord* view)
 
 }  // namespace zeb::help
 
-extern "C" ZEB_API void helpg_update_topic_status(zeb::help::HelpInfo* info, WINDOW window,
-                                                  const char* text)
+extern "C" void helpg_update_topic_status(zeb::help::HelpInfo* info, WINDOW window,
+                                          const char* text)
 {
     zeb::help::PerWindow* pw = zeb::help::helpg_get_perwindow(info, window);
     if (text == nullptr || pw == nullptr) {

@@ -99,6 +99,6 @@ inline bool drawing_allowed(const PerWindow* pw)
 }  // namespace zeb::help
 
 // Sets the status text of a help window. A NULL text, or a window without a help state, is
-// reported (0x00210000).
-extern "C" ZEB_API void helpg_update_topic_status(zeb::help::HelpInfo* info, WINDOW window,
-                                                  const char* text);
+// reported (0x00210000). It stays inside the library: no caller outside can name a HelpInfo.
+extern "C" void helpg_update_topic_status(zeb::help::HelpInfo* info, WINDOW window,
+                                          const char* text);

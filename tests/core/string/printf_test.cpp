@@ -106,6 +106,8 @@ TEST(Printf, IllegalFormatsAreRefused)
         "%d then %1$s",
         "%*1$d",  // a numbered width
         "%1$0000000000000000000000000000000000000000000000000000000000000000008d",
+        "%1$2147483600s",  // fields that would take seconds to pad
+        "%1$.10000d",
     };
     for (const char* format : refused) {
         zeb::test::ErrorCapture errors;

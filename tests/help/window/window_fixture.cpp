@@ -40,8 +40,10 @@ id = 4
 title = "Long"
 )";
 
+}  // namespace
+
 // Topic 4 holds many lines, to be scrolled.
-std::string manual()
+std::string default_description()
 {
     std::string text = kManual;
     text += "body = \"\"\"\n";
@@ -50,14 +52,20 @@ std::string manual()
     return text + "\"\"\"\n";
 }
 
-}  // namespace
+HelpWindows::HelpWindows(unsigned long flags) : HelpWindows(flags, default_description()) {}
 
-HelpWindows::HelpWindows(unsigned long flags)
-    : toolkit_(std::make_unique<RunningToolkit>(ToolkitOptions{.uid_file = HELP_UID_FILE}))
+HelpWindows::HelpWindows(unsigned long flags, const std::string& description,
+                         const HelpFiles& files, HelpScreen screen)
+    : toolkit_(std::make_unique<RunningToolkit>(ToolkitOptions{
+          .server = ServerOptions{.screens = {ScreenSpec{screen.width, screen.height, 24}},
+                                  .window_manager = screen.window_manager},
+          .uid_file = HELP_UID_FILE}))
 {
     // Events reach handlers as in a running application.
     zeb_initialized = TRUE;
-    const std::string path = pack_help(dir_, "manual", manual());
+    for (const auto& [name, bytes] : files)
+        write_file(dir_.at(name), bytes);
+    const std::string path = pack_help(dir_, "manual", description);
     FILE_SPEC file{};
     std::snprintf(file.name, sizeof file.name, "%s", path.c_str());
     help_ = zeb_help_open_helpfile(&file, flags | HELP_OPEN_NO_MENU_ASSOC);

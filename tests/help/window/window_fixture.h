@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <zeb/event.h>
 #include <zeb/help.h>
@@ -16,11 +18,26 @@ namespace zeb::test {
 
 class RunningToolkit;
 
-// Topic 1 links to topic 2 and to the pop-up topic 3 on its first line; topic 2 is in sequence
-// after 1; topic 4 is long.
+// Files beside a help file's description, such as its pictures: {name, bytes}.
+using HelpFiles = std::vector<std::pair<std::string, std::string>>;
+
+// The default help file: topic 1 links to topic 2 and to the pop-up topic 3 on its first line;
+// topic 2 is in sequence after 1; topic 4 is long.
+std::string default_description();
+
+// The test display's one screen.
+struct HelpScreen {
+    int width = 640;
+    int height = 480;
+    bool window_manager = true;
+};
+
+// A help file opened in the toolkit on a test display: the default one, or a test's own.
 class HelpWindows {
 public:
     explicit HelpWindows(unsigned long flags = 0);
+    HelpWindows(unsigned long flags, const std::string& description, const HelpFiles& files = {},
+                HelpScreen screen = {});
     ~HelpWindows();
     HelpWindows(const HelpWindows&) = delete;
     HelpWindows& operator=(const HelpWindows&) = delete;

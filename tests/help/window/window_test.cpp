@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <zeb/ctl.h>
+#include <zeb/menu.h>
 #include <zeb/registry.h>
+#include <zeb/res.h>
 #include <zeb/vobj.h>
 #include <zeb/win.h>
 #include <zeb/window.h>
@@ -71,6 +73,131 @@ TEST(HelpTopicWindow, TopicsShareOneWindowThatKeepsTheirHistory)
     char title[64] = {};
     zebk_vobj_get_title(first, title, sizeof title);
     EXPECT_STREQ(title, "First");
+}
+
+struct ScreenCase {
+    const char* name;
+    HelpScreen screen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HelpTopicWindowOnScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(HelpTopicWindowOnScreen, ANewOneFitsTheScreen)
+{
+    const ScreenCase& c = GetParam();
+    HelpWindows help(0, default_description(), {}, c.screen);
+    help.show(1);
+    WINDOW win = help.topic_window();
+    RECT outer{};
+    zebk_vobj_get_outer_rect(win, &outer);
+    EXPECT_GE(outer.top, 0);
+    EXPECT_GE(outer.left, 0);
+    EXPECT_LE(outer.bottom, c.screen.height);
+    EXPECT_LE(outer.right, c.screen.width);
+    // The drawing area gives up what the window lost; the button row stays at the bottom.
+    help::PerWindow& pw = help.state(win);
+    RECT client{};
+    zebk_vobj_get_client_rect(win, &client);
+    RECT button{};
+    zebk_vobj_get_outer_rect(zebk_win_get_ctl(win, help::kSearchButton), &button);
+    EXPECT_EQ(button.bottom, client.bottom - client.top - 4);
+    EXPECT_EQ(pw.view->drawing_area.bottom, pw.view->status_area.top - 4);
+
+    // A window that the user moved or sized keeps its place.
+    const RECT moved{30, 40, 190, 340};
+    zebk_vobj_move(win, &moved);
+    help.settle();
+    help.show(2);
+    RECT now{};
+    zebk_vobj_get_client_rect(win, &now);
+    EXPECT_EQ(now.bottom - now.top, 160);
+    EXPECT_EQ(now.right - now.left, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpTopicWindowOnScreen,
+                         testing::Values(ScreenCase{"Mwm", {640, 480, true}},
+                                         ScreenCase{"Bare", {640, 480, false}},
+                                         ScreenCase{"SmallBare", {400, 300, false}},
+                                         ScreenCase{"SmallMwm", {400, 300, true}}),
+                         [](const testing::TestParamInfo<ScreenCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+std::string title_of(WINDOW win)
+{
+    char title[128] = {};
+    zebk_vobj_get_title(win, title, sizeof title);
+    return title;
+}
+
+TEST(HelpTopicWindow, CarriesTheFileTitleWhenAsked)
+{
+    HelpWindows help(HELP_OPEN_FILE_TITLE);
+    help.show(1);
+    EXPECT_EQ(title_of(help.topic_window()), "Window test");
+    help.show(2);
+    EXPECT_EQ(title_of(help.topic_window()), "Window test");
+}
+
+bool item_checked(const MENU_ITEM* items, short tag)
+{
+    for (const MENU_ITEM* item = items; item != nullptr && item->tag != 0; ++item) {
+        if (item->tag == tag)
+            return (item->flags & MENU_ITEM_CHECKED) != 0;
+        if (item->submenu != nullptr && item_checked(item->submenu, tag))
+            return true;
+    }
+    return false;
+}
+
+bool bookmark_checked(WINDOW win)
+{
+    MENU_ITEM* tree = zebk_menu_get_tree(win);
+    const bool checked = item_checked(tree, 29521);
+    zebv_res_free_menu_tree(tree);
+    return checked;
+}
+
+TEST(HelpTopicWindow, TheBookmarkButtonAndItemFollowTheTopicShown)
+{
+    HelpWindows help;
+    help.show(1);
+    WINDOW win = help.topic_window();
+    WINDOW button = zebk_win_get_ctl(win, help::kBookmarkButton);
+    ASSERT_NE(button, nullptr);
+    const std::string mark = title_of(button);
+    EXPECT_EQ(mark, "~Bookmark");
+    EXPECT_FALSE(bookmark_checked(win));
+
+    EVENT press = control_event(help::kBookmarkButton);
+    help::helpgi_helpwin_eh(win, &press);
+    help.settle();
+    help::PerWindow& pw = help.state(win);
+    EXPECT_TRUE(help::helpi_is_marked(&help.info(), &pw, 1));
+    EXPECT_EQ(title_of(button), "Un~mark");
+    EXPECT_TRUE(bookmark_checked(win));
+
+    // Another topic is not marked; going back to the marked one shows it so again.
+    help.show(2);
+    EXPECT_EQ(title_of(button), mark);
+    EXPECT_FALSE(bookmark_checked(win));
+    EVENT back = control_event(help::kBackButton);
+    help::helpgi_helpwin_eh(win, &back);
+    EXPECT_EQ(title_of(button), "Un~mark");
+    EXPECT_TRUE(bookmark_checked(win));
+
+    // The menu item does what the button does.
+    EVENT item = command_event(29521);
+    help::helpgi_helpwin_eh(win, &item);
+    help.settle();
+    EXPECT_FALSE(help::helpi_is_marked(&help.info(), &pw, 1));
+    EXPECT_EQ(title_of(button), mark);
+    EXPECT_FALSE(bookmark_checked(win));
 }
 
 struct PlaceCase {

@@ -493,10 +493,24 @@ TEST_P(DrawStateTest, ToolsInitialisationPutsTheContextBackToBlackOnWhite)
     EXPECT_EQ(values.foreground, black());
     EXPECT_EQ(values.background, white());
     EXPECT_EQ(record(fresh)->tools.mode, DRAW_MODE_COPY);
-    EXPECT_EQ(zeb::context_cache().xor_.color, zeb::kNoColor);
+    EXPECT_EQ(zeb::context_cache().xor_.newer.color, zeb::kNoColor);
+    EXPECT_EQ(zeb::context_cache().xor_.older.color, zeb::kNoColor);
     // Black is known without asking the palette again.
     EXPECT_EQ(zeb::zebki_dwin_fg_pixel(nullptr, 0), black());
     EXPECT_EQ(zeb::zebki_dwin_bg_pixel(nullptr, 0xFFFFFF), white());
+}
+
+// A brush and a pen take turns in the foreground; each keeps its own pixel, and a third colour
+// pushes out the one used longest ago.
+TEST_P(DrawStateTest, ForegroundPixelsOfTakingTurnsColoursStayTrue)
+{
+    pixmap_window();
+    const COLOR turns[] = {COLOR_RED,  COLOR_BLUE, COLOR_RED,   COLOR_BLUE,  COLOR_GREEN,
+                           COLOR_BLUE, COLOR_RED,  COLOR_GREEN, COLOR_GREEN, COLOR_RED};
+    for (const COLOR color : turns)
+        EXPECT_EQ(zeb::zebki_dwin_fg_pixel(nullptr, color),
+                  zeb::zebki_palet_color_to_pixel(nullptr, color))
+            << std::hex << color;
 }
 
 TEST_P(DrawStateTest, StartUpPreparesStipplesFontsAndTheFontDatabase)

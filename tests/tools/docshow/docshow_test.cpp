@@ -15,7 +15,9 @@
 #include "help/core/services.h"
 #include "help/ipc/x11/root_list.h"
 #include "help/ipc/x11/transport.h"
+#include "tests/help/ipc/shown_windows.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/tools/respack/respack_run.h"
 #include "tests/xm/support/running_toolkit.h"
 #include "tools/docshow/requests.h"
 #include "zeb/help.h"
@@ -54,6 +56,33 @@ private:
     std::string path_;
 };
 
+// Two topics and a keyword, enough for a window of each kind.
+constexpr const char* kManual = R"(
+title = "Docshow test"
+
+[[topic]]
+id = 32005
+title = "Commands"
+keywords = ["commands"]
+body = "What the menus do."
+
+[[topic]]
+id = 32010
+title = "Using help"
+keywords = ["help"]
+body = "How to read this manual."
+)";
+
+std::string pack_manual(const zeb::test::ScratchDir& scratch)
+{
+    const std::string description = scratch.at("manual.toml");
+    std::ofstream(description) << kManual;
+    const auto outcome =
+        zeb::test::run_program({HELPPACK_PATH, description, "-o", scratch.at("manual.csc")});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    return scratch.at("manual.csc");
+}
+
 std::vector<Window> root_list(Display* display)
 {
     zeb::help::ipc::RootList list{};
@@ -69,7 +98,7 @@ TEST(Docshow, FollowsTheClientFromStartToClose)
     options.server.window_manager = false;
     zeb::test::RunningToolkit toolkit{options};
     zeb::test::ScratchDir scratch;
-    scratch.file("manual.csc");
+    pack_manual(scratch);
     const DocshowLog log{scratch};
     FILE_SPEC file{};
     std::snprintf(file.name, sizeof file.name, "manual");
@@ -88,23 +117,29 @@ TEST(Docshow, FollowsTheClientFromStartToClose)
     ASSERT_EQ(lines.size(), 4u) << "the first topic is shown once";
     ASSERT_EQ(lines[3].rfind("listen ", 0), 0u);
     const long id = std::atol(lines[3].c_str() + 7);
+    Display* x = toolkit.observer();
+    EXPECT_TRUE(zeb::test::on_screen(x, "Commands"));
 
     // Announced, listening for the id it was given.
     const auto listed = root_list(toolkit.observer());
     ASSERT_EQ(listed.size(), 2u);
     long listens_for = 0;
-    Display* x = toolkit.observer();
     ASSERT_TRUE(zeb::help::ipc::read_listen_id(x, XInternAtom(x, "WIRM_IPC_FLAG", False), listed[1],
                                                listens_for));
     EXPECT_EQ(listens_for, id);
 
     zeb_help_display_topic(help, 32010);
+    EXPECT_TRUE(zeb::test::on_screen(x, "Using help"));
+    // The search dialog is modal: the close comes in through its loop.
     zeb_help_search_topic(help, 0, nullptr);
+    EXPECT_TRUE(zeb::test::on_screen(x, "Search Help"));
     zeb_help_close_helpfile(help);
     lines = log.until("quit");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
               (std::vector<std::string>{"show 32010", "search", "quit"}));
     EXPECT_TRUE(zeb::test::wait_for([&] { return root_list(x).size() == 1; }));
+    EXPECT_TRUE(zeb::test::wait_for([&] { return !zeb::test::viewable(x, "Using help"); }))
+        << "the viewer's windows go with it";
 }
 
 TEST(Docshow, WithoutAHelpFileItExplainsItself)
