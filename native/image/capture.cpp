@@ -31,7 +31,7 @@ XImage* read_band(XResourceId pixmap, const RECT& band)
     XImage* image = XGetImage(zeb_display, pixmap, band.left, band.top,
                               static_cast<unsigned>(band.right - band.left),
                               static_cast<unsigned>(band.bottom - band.top), AllPlanes, ZPixmap);
-    if (zeb::PixmapErrorTrap::failed() && image != nullptr) {
+    if (trap.failed() && image != nullptr) {
         XDestroyImage(image);
         return nullptr;
     }

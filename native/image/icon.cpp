@@ -63,7 +63,7 @@ XResourceId bitmap_pixmap(XResourceId drawable, const XRES_ICON& icon, unsigned 
         zeb_display, drawable, reinterpret_cast<char*>(const_cast<unsigned char*>(icon.bits)),
         static_cast<unsigned>(icon.width), static_cast<unsigned>(icon.height), fore, back,
         static_cast<unsigned>(zeb_depth));
-    if (zeb::PixmapErrorTrap::failed())
+    if (trap.failed())
         pixmap = 0;
     return pixmap;
 }

@@ -46,7 +46,8 @@ PixmapErrorTrap::~PixmapErrorTrap()
     }
 }
 
-bool PixmapErrorTrap::failed()
+// A member, though the state is the process's: only a trap in place may be asked.
+bool PixmapErrorTrap::failed() const  // NOLINT(readability-convert-member-functions-to-static)
 {
     if (zeb_display != nullptr)
         XSync(zeb_display, False);

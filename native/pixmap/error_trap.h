@@ -15,7 +15,7 @@ public:
     PixmapErrorTrap& operator=(const PixmapErrorTrap&) = delete;
 
     // Waits for the server to answer what was sent and tells whether a trapped error came.
-    static bool failed();
+    bool failed() const;
 
 private:
     XErrorHandler previous_;

@@ -50,7 +50,7 @@ XResourceId zebki_pmap_create_xpixmap(WINDOW win, int width, int height)
         const PixmapErrorTrap trap;
         pixmap = XCreatePixmap(zeb_display, pixmap_parent(w), static_cast<unsigned>(width),
                                static_cast<unsigned>(height), static_cast<unsigned>(zeb_depth));
-        if (zeb::PixmapErrorTrap::failed())
+        if (trap.failed())
             pixmap = 0;
     }
     if (pixmap == 0) {
@@ -85,7 +85,7 @@ bool drawable_size(XResourceId drawable, int& width, int& height)
     unsigned depth = 0;
     const Status known =
         XGetGeometry(zeb_display, drawable, &root, &x, &y, &w, &h, &border, &depth);
-    if (zeb::PixmapErrorTrap::failed() || known == 0)
+    if (trap.failed() || known == 0)
         return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
@@ -101,7 +101,7 @@ XImage* zebki_pmap_xpixmap_to_ximage(XResourceId pixmap)
     const PixmapErrorTrap trap;
     XImage* image = XGetImage(zeb_display, pixmap, 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (zeb::PixmapErrorTrap::failed() && image != nullptr) {
+    if (trap.failed() && image != nullptr) {
         XDestroyImage(image);
         image = nullptr;
     }

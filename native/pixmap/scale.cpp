@@ -39,7 +39,7 @@ public:
                                 static_cast<unsigned>(width), static_cast<unsigned>(height),
                                 static_cast<unsigned>(zeb_depth)))
     {
-        if (zeb::PixmapErrorTrap::failed())
+        if (trap.failed())
             pixmap_ = 0;
     }
     ~Scratch()
@@ -140,7 +140,7 @@ std::optional<ScaledPart> scale_pixmap(XResourceId source, const AxisMap& horizo
             copy_lines(between.get(), result.get(), gc, shifted, true, 0, height);
         }
     }
-    if (zeb::PixmapErrorTrap::failed())
+    if (trap.failed())
         return std::nullopt;
     return ScaledPart{result.release(), 0, 0, true};
 }

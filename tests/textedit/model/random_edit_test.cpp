@@ -221,7 +221,8 @@ private:
         std::size_t par;
         std::size_t character;
         bool operator==(const Spot&) const = default;
-        auto operator<=>(const Spot&) const = defaul nullptr;
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 sees the 0 of a defaulted <=>
+        auto operator<=>(const Spot&) const = default;
     };
 
     std::size_t pick(std::size_t n)
