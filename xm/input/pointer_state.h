@@ -10,13 +10,13 @@ namespace zeb {
 
 struct PointerState {
     ClickState click;
-    unsigned long double_time;  // milliseconds
-    WINDOW trapping;            // NULL when nothing is trapped
-    Display* trap_display;
-    XtIntervalId trap_timer;  // 0 when none is armed
-    WINDOW last_window;       // the window that last saw the pointer
-    short last_v;             // and where, in its client area
-    short last_h;
+    unsigned long double_time{};  // milliseconds
+    WINDOW trapping{};            // NULL when nothing is trapped
+    Display* trap_display{};
+    XtIntervalId trap_timer{};  // 0 when none is armed
+    WINDOW last_window{};       // the window that last saw the pointer
+    short last_v{};             // and where, in its client area
+    short last_h{};
 };
 
 PointerState& pointer_state();

@@ -271,9 +271,9 @@ Widget control_widget(WindowRecord& w, Widget parent, int type, const char* titl
 
 }  // namespace
 
-Toolkit::Toolkit(ServerOptions options)
+Toolkit::Toolkit(const ServerOptions& options)
 {
-    server_.emplace(std::move(options));
+    server_.emplace(options);
     static int argc = 1;
     static char name[] = "zebtest";
     static char* argv[] = {name, nullptr};

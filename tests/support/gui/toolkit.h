@@ -16,7 +16,7 @@ namespace zeb::test {
 // test leaves are destroyed with it.
 class Toolkit {
 public:
-    explicit Toolkit(ServerOptions options = without_window_manager());
+    explicit Toolkit(const ServerOptions& options = without_window_manager());
     ~Toolkit();
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
