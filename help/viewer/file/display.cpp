@@ -7,7 +7,6 @@
 
 #include "core/error/report.h"
 #include "help/runtime/memory.h"
-#include "help/runtime/number.h"
 #include "help/viewer/dialogs/search.h"
 #include "help/viewer/draw/topic.h"
 #include "help/viewer/file/helpfile.h"
@@ -99,37 +98,6 @@ void show_missing(HelpInfo* info, WINDOW window, const Move& move)
     help_draw_topic(info, window, 0, move.topic, title, 0, 0, 0, 0, body, move.place);
 }
 
-// The body that follows a topic line, with the end code after what could be read. A body
-// longer than the rest of the file is read as far as the file goes.
-struct Body {
-    char* bytes = nullptr;
-    long length = 0;
-};
-
-Body read_body(HelpInfo* info)
-{
-    Body body;
-    const long wanted = helpu_read_longword_num(info->stream, -1);
-    if (wanted <= 0)
-        return body;
-    const long here = std::ftell(info->stream);
-    const long size = helpi_file_size(info->stream);
-    const long there = here < 0 || size < here ? 0 : size - here;
-    const long length = wanted < there ? wanted : there;
-    body.bytes = static_cast<char*>(
-        helpu_malloc(static_cast<unsigned long>(length) + 2, __FILE__, __LINE__));
-    if (body.bytes == nullptr)
-        return body;
-    const std::size_t got =
-        std::fread(body.bytes, 1, static_cast<std::size_t>(length), info->stream);
-    if (std::ferror(info->stream) != 0 || got == 0)
-        ZEB_REPORT(nullptr, SEV_ERROR, kReadError);
-    body.length = static_cast<long>(got);
-    body.bytes[got] = 4;
-    body.bytes[got + 1] = '\0';
-    return body;
-}
-
 }  // namespace
 
 void display_topic(HelpInfo* info, long topic)
@@ -177,7 +145,7 @@ void display_topic(HelpInfo* info, long topic)
         return;
     }
 
-    const Body body = read_body(info);
+    const TopicBody body = helpi_read_body(info);
     if (body.bytes != nullptr)
         help_draw_topic(info, window, offset, move.topic, title, next, previous, 0, 0,
                         std::string_view(body.bytes, static_cast<std::size_t>(body.length)),

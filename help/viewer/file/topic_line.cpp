@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <zeb/errmsg.h>
 #include <zeb/str.h>
 
+#include "core/error/report.h"
 #include "help/runtime/memory.h"
 #include "help/runtime/number.h"
 #include "help/viewer/records.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr int kMaxCountText = 47;
 constexpr long kMaxKeywords = 255;
 constexpr int kFirstVersionWithLinks = 200;
+constexpr MSG_ID kReadError = 0x005971B6;
+constexpr char kEndCode = 4;
 
 char* copy_string(const char* text)
 {
@@ -148,6 +152,30 @@ int helpi_read_topicline(HelpInfo* info, long offset, long* id, char** title, un
     if (keywords != nullptr)
         *keywords = words;
     return 0;
+}
+
+TopicBody helpi_read_body(HelpInfo* info)
+{
+    TopicBody body;
+    const long wanted = helpu_read_longword_num(info->stream, -1);
+    if (wanted <= 0)
+        return body;
+    const long here = std::ftell(info->stream);
+    const long size = helpi_file_size(info->stream);
+    const long there = here < 0 || size < here ? 0 : size - here;
+    const long length = wanted < there ? wanted : there;
+    body.bytes = static_cast<char*>(
+        helpu_malloc(static_cast<unsigned long>(length) + 2, __FILE__, __LINE__));
+    if (body.bytes == nullptr)
+        return body;
+    const std::size_t got =
+        std::fread(body.bytes, 1, static_cast<std::size_t>(length), info->stream);
+    if (std::ferror(info->stream) != 0 || got == 0)
+        ZEB_REPORT(nullptr, SEV_ERROR, kReadError);
+    body.length = static_cast<long>(got);
+    body.bytes[got] = kEndCode;
+    body.bytes[got + 1] = '\0';
+    return body;
 }
 
 long helpi_find_topic(HelpInfo* info, long topic)

@@ -25,6 +25,18 @@ int helpi_read_topicline(HelpInfo* info, long offset, long* id, char** title, un
                          long* next, long* previous, unsigned char* keyword_count,
                          char*** keywords);
 
+// A topic's body as read from the file: `length` bytes, then the end code and a NUL. Freed
+// with helpu_free.
+struct TopicBody {
+    char* bytes = nullptr;
+    long length = 0;
+};
+
+// Reads the 8-digit body length at the stream's place and that many bytes, or as many as the
+// file still holds. No bytes for a length of 0 or less or when memory fails; a read error or
+// an end of file before the first byte is reported, and the body holds what was read.
+TopicBody helpi_read_body(HelpInfo* info);
+
 // Frees a keyword array of helpi_read_topicline; NULL does nothing.
 void helpi_free_keywords(char** keywords, int count);
 
