@@ -101,6 +101,14 @@ void destroy_widget_later(WidgetRef widget)
         XtDestroyWidget(widget);
 }
 
+void free_records_put_aside()
+{
+    Vector<WindowRecord*> records;
+    records.swap(teardown->records);
+    for (WindowRecord* w : records)
+        zebv_mem_free(w);
+}
+
 void free_record_later(WindowRecord* w)
 {
     // The colour set is the record's own; nothing reads it once the window is gone.

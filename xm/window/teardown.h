@@ -24,5 +24,8 @@ public:
 void destroy_widget_later(WidgetRef widget);
 // Frees the record, which has already left the live set, when the destruction ends.
 void free_record_later(WindowRecord* w);
+// Frees at once the records put aside so far: the process is ending inside a destruction, the
+// task window's, and that destruction never gets to its end.
+void free_records_put_aside();
 
 }  // namespace zeb
