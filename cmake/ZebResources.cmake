@@ -22,10 +22,12 @@ set(ZEB_STANDARD_RESOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../resources/draw_tools.toml
     ${CMAKE_CURRENT_LIST_DIR}/../resources/color_dialog.toml)
 
-# The help viewer's windows, menus and strings, for applications that link libzebhelp: add
-# them to SOURCES.
-set(ZEB_HELP_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../resources/help/help.toml)
-cmake_path(NORMAL_PATH ZEB_HELP_RESOURCES)
+# The help viewer's windows, dialogs, menus and strings, for applications that link
+# libzebhelp: add them to SOURCES.
+set(ZEB_HELP_RESOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/../resources/help/help.toml
+    ${CMAKE_CURRENT_LIST_DIR}/../resources/help/copy_window.toml
+    ${CMAKE_CURRENT_LIST_DIR}/../resources/help/dialogs.uil)
 
 function(zeb_add_resources)
     cmake_parse_arguments(ARG "NO_STANDARD" "TARGET;OUTPUT;MENUBAR;BLOCK_SIZE" "SOURCES" ${ARGN})
