@@ -232,6 +232,10 @@ long panel_handler(WINDOW win, EVENT* event)
 {
     if (event->type == E_UPDATE) {
         paint(win);
+    } else if (event->type == E_DESTROY) {
+        // Another gallery window's panel may have been the one the Dialogs menu draws on.
+        if (drawing_panel == win)
+            drawing_panel = nullptr;
     } else if (event->type == E_FONT && chosen_font != nullptr) {
         zebv_font_copy(chosen_font, event->v.font.font, FONT_COPY_ALL);
         zebk_dwin_invalidate_rect(win, nullptr);
@@ -279,9 +283,10 @@ void choose_drawing_font()
 WINDOW drawing_section(WINDOW gallery)
 {
     const RECT where = rect(320, 20, 320 + kPanelWidth, 20 + kPanelHeight);
-    drawing_panel =
-        zebk_win_create(W_PLAIN, &where, "drawing", 0, gallery, 0,
-                        EVENT_MASK_BIT(E_UPDATE) | EVENT_MASK_BIT(E_FONT), panel_handler, nullptr);
+    drawing_panel = zebk_win_create(
+        W_PLAIN, &where, "drawing", 0, gallery, 0,
+        EVENT_MASK_BIT(E_UPDATE) | EVENT_MASK_BIT(E_FONT) | EVENT_MASK_BIT(E_DESTROY),
+        panel_handler, nullptr);
     return drawing_panel;
 }
 

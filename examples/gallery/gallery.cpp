@@ -13,6 +13,7 @@
 #include "manual.h"
 #include "tree.h"
 #include "zeb/app.h"
+#include "zeb/attr.h"
 #include "zeb/ctl.h"
 #include "zeb/event.h"
 #include "zeb/fsys.h"
@@ -31,10 +32,12 @@ constexpr short kEditor = 203;
 constexpr int kNotebook = 1;
 constexpr long kWindowTopic = 32001;
 
-constexpr long kGalleryEvents = EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_COMMAND) |
-                                EVENT_MASK_BIT(E_SIZE) | EVENT_MASK_BIT(E_CONTROL);
+constexpr long kGalleryEvents = EVENT_MASK_BIT(E_CLOSE) | EVENT_MASK_BIT(E_DESTROY) |
+                                EVENT_MASK_BIT(E_COMMAND) | EVENT_MASK_BIT(E_SIZE) |
+                                EVENT_MASK_BIT(E_CONTROL);
 
 WINDOW task_window = nullptr;
+int open_windows = 0;  // gallery windows: closing the last one quits
 
 struct Section {
     const char* name;
@@ -52,10 +55,22 @@ constexpr Section kSections[] = {
     {"HTML", html_section, 0},
 };
 
+// The notebook fills the client area but for a margin; the window's first size fits the widest
+// panel.
+constexpr short kMargin = 4;
+constexpr short kWindowWidth = 624;
+constexpr short kWindowHeight = 620;
+
+RECT notebook_rect(short width, short height)
+{
+    return RECT{kMargin, kMargin, static_cast<short>(height - kMargin),
+                static_cast<short>(width - kMargin)};
+}
+
 // Each section gets a tab and a page whose face holds its panel, moved to the face's corner.
 void build_sections(WINDOW gallery)
 {
-    const RECT where{4, 4, 616, 896};
+    const RECT where = notebook_rect(kWindowWidth, kWindowHeight);
     const WINDOW notebook =
         zebk_ctl_create(WC_NOTEBOOK, &where, "sections", gallery, 0, nullptr, kNotebook);
     if (notebook == nullptr)
@@ -106,7 +121,7 @@ void command(short tag)
 
 WINDOW open_gallery_window(WINDOW parent, const char* title)
 {
-    const RECT where{40, 40, 660, 940};
+    const RECT where{40, 40, 40 + kWindowHeight, 40 + kWindowWidth};
     return zebk_win_create(W_DOC, &where, title, kMenuBar, parent,
                            WIN_FLAG_CLOSE | WIN_FLAG_RESIZE | WIN_FLAG_ICONIZABLE,
                            kGalleryEvents | EVENT_MASK_BIT(E_CREATE), gallery_handler, nullptr);
@@ -116,14 +131,28 @@ long gallery_handler(WINDOW win, EVENT* event)
 {
     switch (event->type) {
         case E_CREATE:
+            ++open_windows;
             associate_window(win, kWindowTopic);
             build_sections(win);
             return 0;
         case E_COMMAND:
             command(event->v.cmd.tag);
             return 0;
+        case E_SIZE:
+            if (const WINDOW notebook = zebk_win_get_ctl(win, kNotebook)) {
+                const RECT fill = notebook_rect(event->v.size.width, event->v.size.height);
+                if (fill.right > fill.left && fill.bottom > fill.top)
+                    zebk_vobj_move(notebook, &fill);
+            }
+            return 0;
         case E_CLOSE:
-            quit();
+            if (open_windows > 1)
+                zebk_vobj_destroy(win);
+            else
+                quit();
+            return 0;
+        case E_DESTROY:
+            --open_windows;
             return 0;
         default:
             return 0;
@@ -164,6 +193,8 @@ long task_handler(WINDOW task, EVENT* event)
 
 int main(int argc, char** argv)
 {
+    // The resources lie beside the program, wherever it is started from.
+    zebk_vobj_set_attr(nullptr, ATTR_UID_FILENAME, reinterpret_cast<long>(GALLERY_UID));
     const APP_CONFIG config{kMenuBar, 0, "gallery", nullptr, "zeb gallery"};
     zebk_app_create(argc, argv, nullptr, task_handler, &config);
     return EXIT_SUCCESS;

@@ -11,8 +11,8 @@ namespace {
 
 constexpr short kPanelLeft = 320;
 constexpr short kPanelTop = 20;
-constexpr short kPanelWidth = 300;
-constexpr short kPanelHeight = 330;
+constexpr short kPanelWidth = 560;
+constexpr short kPanelHeight = 520;
 constexpr int kView = 1;
 
 }  // namespace

@@ -49,16 +49,16 @@ long panel_handler(WINDOW panel, EVENT* event)
 
 WINDOW tree_section(WINDOW gallery)
 {
-    const RECT where{20, 320, 350, 600};
+    const RECT where{20, 320, 540, 880};
     const WINDOW panel = zebk_win_create(W_PLAIN, &where, "tree", 0, gallery, 0,
                                          EVENT_MASK_BIT(E_CONTROL), panel_handler, nullptr);
     if (panel == nullptr)
         return nullptr;
-    const RECT inside{10, 10, 290, 270};
+    const RECT inside{10, 10, 470, 550};
     const WINDOW view = zebv_treeview_create(
         panel, &inside, "tree", 0, nullptr, kTree, nullptr, nullptr, nullptr,
         TREEVIEW_ATTR_LINES | TREEVIEW_ATTR_SELECT_SINGLE | TREEVIEW_ATTR_SHOW_ROOT, 0);
-    const RECT below{300, 10, 320, 270};
+    const RECT below{484, 10, 506, 550};
     zebk_ctl_create(WC_TEXT, &below, "Click, double click, or use Up, Down and Enter.", panel, 0,
                     nullptr, kReport);
     if (view == nullptr)

@@ -2,7 +2,9 @@
 // show one text and close on any button.
 #include <string_view>
 
+#include <X11/keysym.h>
 #include <Xm/MessageB.h>
+#include <Xm/PushB.h>
 
 #include "core/error/message_text.h"
 #include "core/error/report.h"
@@ -28,6 +30,16 @@ void hide_child(Widget box, unsigned char child)
         XtUnmanageChild(button);
 }
 
+// With its Cancel button hidden, the box would ignore Escape: OK is then its only answer, and
+// Escape gives it as Cancel would.
+void escape_answers_ok(Widget, XtPointer ok, XEvent* event, Boolean*)
+{
+    if (XLookupKeysym(&event->xkey, 0) != XK_Escape)
+        return;
+    XmPushButtonCallbackStruct answer{XmCR_ACTIVATE, event, 1};
+    XtCallCallbacks(static_cast<Widget>(ok), XmNactivateCallback, &answer);
+}
+
 void show_text(WINDOW win)
 {
     Widget box = zeb::record(win)->main_widget;
@@ -40,8 +52,11 @@ void show_text(WINDOW win)
     zeb::zebxi_set_geometry(box);
     zebk_vobj_set_visible(win, TRUE);
     Widget ok = XmIsMessageBox(box) ? XmMessageBoxGetChild(box, XmDIALOG_OK_BUTTON) : nullptr;
-    if (ok != nullptr && XtIsManaged(ok))
+    if (ok != nullptr && XtIsManaged(ok)) {
+        // A gadget's keys come to the box that holds it. Xt adds the same handler only once.
+        XtAddEventHandler(XtIsWidget(ok) ? ok : box, KeyPressMask, False, escape_answers_ok, ok);
         XmProcessTraversal(ok, XmTRAVERSE_CURRENT);
+    }
 }
 
 long message_box_handler(WINDOW win, EVENT* event)

@@ -8,6 +8,7 @@
 #include "native/screen/screen.h"
 #include "xm/app/startup.h"
 #include "xm/window/destroy.h"
+#include "xm/window/teardown.h"
 
 namespace zeb {
 namespace {
@@ -26,6 +27,7 @@ void zebxi_close_app()
     zebki_icon_free();
     zebki_dwin_draw_free();
     zebxi_multihead_free();
+    free_records_put_aside();
     if (zeb_display != nullptr)
         XFlush(zeb_display);
     std::exit(close_status);

@@ -112,6 +112,13 @@ void destroy_widget_later(WidgetRef widget)
         XtDestroyWidget(widget);
 }
 
+void free_records_put_aside()
+{
+    WindowRecord* records = teardown->records;
+    teardown->records = nullptr;
+    free_records(records);
+}
+
 void free_record_later(WindowRecord* w)
 {
     // The colour set is the record's own; nothing reads it once the window is gone.

@@ -25,5 +25,8 @@ void destroy_widget_later(WidgetRef widget);
 // Frees the record, which has already left the live set and its list, when the destruction
 // ends (at once outside one). Putting it aside takes no memory, so it cannot fail.
 void free_record_later(WindowRecord* w);
+// Frees at once the records put aside so far: the process is ending inside a destruction, the
+// task window's, and that destruction never gets to its end.
+void free_records_put_aside();
 
 }  // namespace zeb

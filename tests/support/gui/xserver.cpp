@@ -58,9 +58,10 @@ void kill_and_reap(pid_t& pid)
     pid = -1;
 }
 
-bool has_wm_info(Display* display, int screen)
+// Whether the root window carries the property by which the window manager says it runs.
+bool has_root_property(Display* display, int screen, const char* name)
 {
-    const Atom info = XInternAtom(display, "_MOTIF_WM_INFO", False);
+    const Atom info = XInternAtom(display, name, False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
@@ -121,7 +122,7 @@ XServer::XServer(const ServerOptions& options)
     if (display_ == nullptr)
         throw std::runtime_error("cannot open the test display " + name_);
     if (options.window_manager)
-        start_window_manager(static_cast<int>(options.screens.size()));
+        start_window_manager(options.manager, static_cast<int>(options.screens.size()));
 }
 
 XServer::~XServer()
@@ -170,13 +171,21 @@ void XServer::start_server(const ServerOptions& options)
     name_ = ":" + number.substr(0, number.find('\n'));
 }
 
-void XServer::start_window_manager(int screens)
+void XServer::start_window_manager(WindowManager manager, int screens)
 {
+    if (manager == WindowManager::openbox) {
+        // Without a session manager to talk to; DISPLAY already names this server.
+        window_manager_ = spawn({"openbox", "--sm-disable"});
+        if (!wait_for([&] { return has_root_property(display_, 0, "_NET_SUPPORTING_WM_CHECK"); },
+                      15000ms))
+            throw std::runtime_error("openbox did not come up on " + name_);
+        return;
+    }
     std::vector<std::string> argv{"mwm", "-display", name_};
     if (screens > 1)
         argv.emplace_back("-multiscreen");
     window_manager_ = spawn(argv);
-    if (!wait_for([&] { return has_wm_info(display_, 0); }, 15000ms))
+    if (!wait_for([&] { return has_root_property(display_, 0, "_MOTIF_WM_INFO"); }, 15000ms))
         throw std::runtime_error("mwm did not come up on " + name_);
 }
 

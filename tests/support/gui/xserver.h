@@ -30,15 +30,20 @@ enum class VisualClass {
     direct_color
 };
 
+// The window managers a test can run under: Motif's own, and one that speaks only the
+// freedesktop hints.
+enum class WindowManager { mwm, openbox };
+
 struct ServerOptions {
     std::vector<ScreenSpec> screens{ScreenSpec{}};
     VisualClass visual_class = VisualClass::server_default;
     bool window_manager = true;
+    WindowManager manager = WindowManager::mwm;
 };
 
-// Starts Xvfb on a free display and, unless told otherwise, mwm on it; DISPLAY names it for
-// the life of the object. Both are killed and reaped on destruction, so no process outlives
-// the test.
+// Starts Xvfb on a free display and, unless told otherwise, a window manager on it (mwm
+// unless another is chosen); DISPLAY names it for the life of the object. Both are killed and
+// reaped on destruction, so no process outlives the test.
 class XServer {
 public:
     explicit XServer(const ServerOptions& options = {});
@@ -53,7 +58,7 @@ public:
 
 private:
     void start_server(const ServerOptions& options);
-    void start_window_manager(int screens);
+    void start_window_manager(WindowManager manager, int screens);
 
     std::string name_;
     Display* display_ = nullptr;

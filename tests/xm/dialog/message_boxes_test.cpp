@@ -80,6 +80,26 @@ TEST(WarningBox, ShowsItsTextUntilItsButtonIsClickedAndComesBackTheSame)
     EXPECT_EQ(child.errors(), "");
 }
 
+// A box with one button takes Escape as that button, as a box with Cancel takes it as Cancel.
+TEST(NoteBox, ClosesOnEscape)
+{
+    XServer server;
+    AppProcess child([] {
+        zeb::test::start_box_app();
+        zeb::test::report_boxes();
+        zebv_dm_post_note_va("%s", "noted");
+        report_line("returned");
+    });
+    BoxReports boxes(child);
+    const auto note = boxes.next();
+    ASSERT_TRUE(note.has_value()) << child.errors();
+    zeb::test::move_pointer(server.display(), 0, note->ok.x, note->ok.y);
+    zeb::test::type_key(server.display(), XK_Escape);
+    EXPECT_TRUE(child.expect("returned"));
+    EXPECT_EQ(child.wait_exit(), 0);
+    EXPECT_EQ(child.errors(), "");
+}
+
 // An application's text over 256 bytes is a fatal error, whose box ends the process.
 TEST(MessageBoxes, ShowTheFormatUnderAttribute13008AndRefuseLongTexts)
 {

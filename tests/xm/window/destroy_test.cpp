@@ -17,6 +17,7 @@
 #include "xm/app/startup.h"
 #include "xm/window/create.h"
 #include "xm/window/task_window.h"
+#include "xm/window/teardown.h"
 #include "zeb/registry.h"
 #include "zeb/win.h"
 
@@ -242,6 +243,21 @@ TEST_F(Destruction, DestroyingTheTaskWindowEndsTheProcessAfterEveryWindow)
             zebk_vobj_destroy(xm_task_win);
         },
         ::testing::ExitedWithCode(0), "second first.dialog first.child first free task ");
+}
+
+// The task window's destruction ends the process before it returns; the records it put aside
+// are freed on the way out all the same.
+TEST_F(Destruction, RecordsPutAsideAreFreedWhenTheProcessEndsInsideADestruction)
+{
+    WINDOW pixmap = make_pixmap(xm_task_win, 8, 8);
+    {
+        const zeb::TeardownScope outer;
+        zebk_vobj_destroy(pixmap);
+        EXPECT_FALSE(live(pixmap));
+        zeb::free_records_put_aside();
+        expect_all_freed();
+    }
+    expect_all_freed();
 }
 
 TEST_F(Destruction, AFatalMessageEndsTheProcessAsAFailure)
